@@ -1,0 +1,21 @@
+// Picture files to and from 8-bit RGBA in memory, with no display needed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // rows top-down
+};
+
+// JPEG, PNG or TGA, chosen by content. False with a reason for a missing, damaged or
+// oversized file; never ends the process.
+bool DecodeImageFile(const std::string& path, DecodedImage& image, std::string* error = nullptr);
+bool DecodeImageMemory(const uint8_t* data, size_t size, const std::string& name,
+                       DecodedImage& image, std::string* error = nullptr);
+
+// Format 0 BMP, 1 JPEG, 2 TGA, 3 PNG. Written to a temporary name and renamed.
+bool EncodeImageFile(const std::string& path, int format, const DecodedImage& image);
