@@ -1,0 +1,15 @@
+// The main menu and quick start.
+#pragma once
+
+class KSoundClip;
+
+// The title music, playing from the main menu until the boxers screen is entered; or none.
+extern KSoundClip* ThemeMusic;
+
+// The main menu's entry step, run by EnterScreen after its general steps.
+void EnterMainMenuScreen();
+void DrawMainMenuScreen();
+void UpdateMainMenuScreen();
+
+// A career in one click: random name and skills, two light boxers ranked 91..100.
+void QuickStart();
