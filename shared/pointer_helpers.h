@@ -1,0 +1,9 @@
+// The two pointer operations every screen's hover and click logic stands on.
+#pragma once
+
+// Both bounds of both axes are inclusive; a reversed rectangle contains nothing.
+bool PointInRect(float px, float py, float x1, float y1, float x2, float y2);
+
+// Called right after a click was acted on, so one press acts once: pumps window messages
+// (at least one) until the left button is up. No frame is drawn meanwhile.
+void WaitMouseUp();
