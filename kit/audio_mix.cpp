@@ -1,0 +1,401 @@
+#include "kit/audio_mix.h"
+
+#include <SDL.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int BigEndianOutput = (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__) ? 1 : 0;
+
+void SetError(std::string* error, const std::string& text)
+{
+    if (error)
+        *error = text;
+}
+
+// Opening a file that is not Ogg Vorbis must not leave a half-open decoder behind.
+OggOpenResult OpenVorbis(const std::string& path, OggVorbis_File& file)
+{
+    int result = ov_fopen(path.c_str(), &file);
+    if (result == 0)
+        return OggOpenResult::Opened;
+    // ov_fopen cleans up after itself on failure; -1 means fopen failed.
+    return result == -1 ? OggOpenResult::CannotOpen : OggOpenResult::NotOggVorbis;
+}
+
+long ReadPcm(OggVorbis_File& file, char* buffer, int bytes, int& link)
+{
+    return ov_read(&file, buffer, bytes, BigEndianOutput, 2, 1, &link);
+}
+
+}  // namespace
+
+bool DecodeOggFile(const std::string& path, DecodedSound& out, std::string* error)
+{
+    out = DecodedSound{};
+    OggVorbis_File file;
+    switch (OpenVorbis(path, file)) {
+    case OggOpenResult::CannotOpen:
+        SetError(error, "cannot open " + path);
+        return false;
+    case OggOpenResult::NotOggVorbis:
+        SetError(error, "not an Ogg Vorbis file: " + path);
+        return false;
+    case OggOpenResult::Opened:
+        break;
+    }
+    const vorbis_info* info = ov_info(&file, -1);
+    out.rate = static_cast<int>(info->rate);
+    out.channels = info->channels;
+    ogg_int64_t total = ov_pcm_total(&file, -1);
+    if (total > 0)
+        out.samples.reserve(static_cast<size_t>(total) * static_cast<size_t>(out.channels));
+
+    char buffer[8192];
+    int link = 0;
+    bool ok = true;
+    for (;;) {
+        long got = ReadPcm(file, buffer, sizeof buffer, link);
+        if (got == 0)
+            break;
+        if (got == OV_HOLE)
+            continue;  // a gap in the data; the decoder carries on after it
+        if (got < 0) {
+            SetError(error, "damaged Ogg Vorbis data in " + path);
+            ok = false;
+            break;
+        }
+        const vorbis_info* now = ov_info(&file, link);
+        if (now->channels != out.channels || now->rate != out.rate) {
+            SetError(error, "the format changes inside " + path);
+            ok = false;
+            break;
+        }
+        size_t count = static_cast<size_t>(got) / sizeof(int16_t);
+        size_t at = out.samples.size();
+        out.samples.resize(at + count);
+        std::memcpy(out.samples.data() + at, buffer, count * sizeof(int16_t));
+    }
+    ov_clear(&file);
+    if (!ok)
+        out = DecodedSound{};
+    return ok;
+}
+
+bool ConvertToMixFormat(const DecodedSound& in, std::vector<int16_t>& stereo, std::string* error)
+{
+    stereo.clear();
+    if (in.channels <= 0 || in.rate <= 0) {
+        SetError(error, "no sound format");
+        return false;
+    }
+    if (in.rate == MixRate && in.channels == MixChannels) {
+        stereo = in.samples;
+        return true;
+    }
+    if (in.rate == MixRate && in.channels == 1) {
+        stereo.resize(in.samples.size() * 2);
+        for (size_t i = 0; i < in.samples.size(); ++i)
+            stereo[2 * i] = stereo[2 * i + 1] = in.samples[i];
+        return true;
+    }
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(in.channels), in.rate,
+                                                 AUDIO_S16SYS, MixChannels, MixRate);
+    if (!stream) {
+        SetError(error, std::string("cannot convert the sound: ") + SDL_GetError());
+        return false;
+    }
+    bool ok = in.samples.empty() ||
+              SDL_AudioStreamPut(stream, in.samples.data(), static_cast<int>(in.samples.size() * sizeof(int16_t))) == 0;
+    ok = ok && SDL_AudioStreamFlush(stream) == 0;
+    if (ok) {
+        int bytes = SDL_AudioStreamAvailable(stream);
+        stereo.resize(static_cast<size_t>(bytes) / sizeof(int16_t));
+        int got = bytes > 0 ? SDL_AudioStreamGet(stream, stereo.data(), bytes) : 0;
+        ok = got >= 0;
+        stereo.resize(ok ? static_cast<size_t>(got) / sizeof(int16_t) / MixChannels * MixChannels : 0);
+    }
+    if (!ok)
+        SetError(error, std::string("cannot convert the sound: ") + SDL_GetError());
+    SDL_FreeAudioStream(stream);
+    return ok;
+}
+
+int VolumeStep(int volume, int masterPercent)
+{
+    long long step = static_cast<long long>(volume) * masterPercent / 100;
+    return static_cast<int>(std::clamp<long long>(step, 0, LoudestStep));
+}
+
+void AddScaled(const int16_t* in, size_t samples, int step, int32_t* accumulator)
+{
+    if (step <= 0)
+        return;
+    if (step >= LoudestStep) {
+        for (size_t i = 0; i < samples; ++i)
+            accumulator[i] += in[i];
+        return;
+    }
+    for (size_t i = 0; i < samples; ++i)
+        accumulator[i] += in[i] * step / LoudestStep;
+}
+
+void ClipToS16(const int32_t* accumulator, int16_t* out, size_t samples)
+{
+    for (size_t i = 0; i < samples; ++i)
+        out[i] = static_cast<int16_t>(std::clamp<int32_t>(accumulator[i], INT16_MIN, INT16_MAX));
+}
+
+// ---- AudioRing ----
+
+AudioRing::AudioRing(size_t capacitySamples) : buffer_(std::max<size_t>(capacitySamples, 2)) {}
+
+size_t AudioRing::Available() const
+{
+    return written_.load(std::memory_order_acquire) - read_.load(std::memory_order_acquire);
+}
+
+size_t AudioRing::Space() const
+{
+    return buffer_.size() - Available();
+}
+
+size_t AudioRing::Write(const int16_t* in, size_t samples)
+{
+    size_t w = written_.load(std::memory_order_relaxed);
+    size_t r = read_.load(std::memory_order_acquire);
+    size_t count = std::min(samples, buffer_.size() - (w - r));
+    for (size_t i = 0; i < count; ++i)
+        buffer_[(w + i) % buffer_.size()] = in[i];
+    written_.store(w + count, std::memory_order_release);
+    return count;
+}
+
+size_t AudioRing::Read(int16_t* out, size_t samples)
+{
+    size_t r = read_.load(std::memory_order_relaxed);
+    size_t w = written_.load(std::memory_order_acquire);
+    size_t count = std::min(samples, w - r);
+    for (size_t i = 0; i < count; ++i)
+        out[i] = buffer_[(r + i) % buffer_.size()];
+    read_.store(r + count, std::memory_order_release);
+    return count;
+}
+
+void AudioRing::Clear()
+{
+    written_.store(0);
+    read_.store(0);
+}
+
+// ---- OggStreamDecoder ----
+
+struct OggStreamDecoder::Inside {
+    OggVorbis_File file;
+    bool open = false;
+    SDL_AudioStream* converter = nullptr;  // null while the file is already in the mix format
+    int converterRate = 0;
+    int converterChannels = 0;
+    bool finished = false;
+
+    ~Inside()
+    {
+        if (converter)
+            SDL_FreeAudioStream(converter);
+        if (open)
+            ov_clear(&file);
+    }
+
+    // The converter follows the format of the part of the file being read.
+    bool Follow(int rate, int channels)
+    {
+        if (rate == converterRate && channels == converterChannels)
+            return true;
+        if (converter)
+            SDL_FreeAudioStream(converter);
+        converter = nullptr;
+        converterRate = rate;
+        converterChannels = channels;
+        if (rate == MixRate && channels == MixChannels)
+            return true;
+        converter = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, MixChannels,
+                                       MixRate);
+        return converter != nullptr;
+    }
+};
+
+OggStreamDecoder::OggStreamDecoder() : inside_(std::make_unique<Inside>()) {}
+OggStreamDecoder::~OggStreamDecoder() = default;
+
+OggOpenResult OggStreamDecoder::Open(const std::string& path)
+{
+    Close();
+    OggOpenResult result = OpenVorbis(path, inside_->file);
+    inside_->open = result == OggOpenResult::Opened;
+    return result;
+}
+
+bool OggStreamDecoder::IsOpen() const
+{
+    return inside_->open;
+}
+
+void OggStreamDecoder::Close()
+{
+    inside_ = std::make_unique<Inside>();
+}
+
+void OggStreamDecoder::Rewind()
+{
+    if (!inside_->open)
+        return;
+    ov_pcm_seek(&inside_->file, 0);
+    if (inside_->converter)
+        SDL_AudioStreamClear(inside_->converter);
+    inside_->finished = false;
+}
+
+size_t OggStreamDecoder::Decode(int16_t* out, size_t frames, bool loop)
+{
+    Inside& in = *inside_;
+    if (!in.open || frames == 0)
+        return 0;
+    const int wantBytes = static_cast<int>(frames * MixChannels * sizeof(int16_t));
+    char buffer[8192];
+    bool wrapped = false;
+    for (;;) {
+        if (in.converter && SDL_AudioStreamAvailable(in.converter) > 0) {
+            int got = SDL_AudioStreamGet(in.converter, out, wantBytes);
+            if (got > 0)
+                return static_cast<size_t>(got) / (MixChannels * sizeof(int16_t));
+        }
+        if (in.finished)
+            return 0;
+        int link = 0;
+        int ask = std::min<int>(sizeof buffer, wantBytes);
+        long got = ReadPcm(in.file, buffer, ask, link);
+        if (got == OV_HOLE)
+            continue;
+        if (got < 0) {
+            in.finished = true;
+            return 0;
+        }
+        if (got == 0) {
+            // Two ends in a row mean a file without sound: looping it would spin for ever.
+            if (loop && !wrapped) {
+                ov_pcm_seek(&in.file, 0);
+                wrapped = true;
+                continue;
+            }
+            in.finished = true;
+            if (in.converter)
+                SDL_AudioStreamFlush(in.converter);
+            continue;
+        }
+        wrapped = false;
+        const vorbis_info* info = ov_info(&in.file, link);
+        if (!in.Follow(static_cast<int>(info->rate), info->channels)) {
+            in.finished = true;
+            return 0;
+        }
+        if (!in.converter) {
+            size_t count = static_cast<size_t>(got) / sizeof(int16_t);
+            std::memcpy(out, buffer, count * sizeof(int16_t));
+            return count / MixChannels;
+        }
+        SDL_AudioStreamPut(in.converter, buffer, static_cast<int>(got));
+    }
+}
+
+// ---- Mixer ----
+
+void Mixer::Add(MixVoice* voice)
+{
+    if (std::find(voices_.begin(), voices_.end(), voice) == voices_.end())
+        voices_.push_back(voice);
+}
+
+void Mixer::Remove(MixVoice* voice)
+{
+    voices_.erase(std::remove(voices_.begin(), voices_.end(), voice), voices_.end());
+}
+
+void Mixer::Play(MixVoice* voice)
+{
+    voice->position = 0;
+    voice->playing = true;
+}
+
+void Mixer::Stop(MixVoice* voice)
+{
+    voice->playing = false;
+}
+
+void Mixer::SetMasters(int musicPercent, int effectsPercent)
+{
+    if (musicPercent >= 0)
+        music_.store(musicPercent);
+    if (effectsPercent >= 0)
+        effects_.store(effectsPercent);
+}
+
+void Mixer::Mix(int16_t* out, size_t frames)
+{
+    const size_t chunk = MixBufferFrames;
+    if (accumulator_.size() < chunk * MixChannels) {
+        accumulator_.resize(chunk * MixChannels);
+        scratch_.resize(chunk * MixChannels);
+    }
+    while (frames > 0) {
+        size_t now = std::min(frames, chunk);
+        std::fill_n(accumulator_.data(), now * MixChannels, 0);
+        for (MixVoice* voice : voices_) {
+            if (!voice->playing)
+                continue;
+            int step = VolumeStep(voice->volume.load(std::memory_order_relaxed),
+                                  voice->music ? music_.load() : effects_.load());
+            if (voice->ring)
+                MixRing(*voice, step, accumulator_.data(), now);
+            else
+                MixSound(*voice, step, accumulator_.data(), now);
+        }
+        ClipToS16(accumulator_.data(), out, now * MixChannels);
+        out += now * MixChannels;
+        frames -= now;
+    }
+}
+
+void Mixer::MixSound(MixVoice& voice, int step, int32_t* accumulator, size_t frames)
+{
+    const size_t length = voice.sound.size() / MixChannels;
+    size_t done = 0;
+    while (done < frames) {
+        if (voice.position >= length) {
+            if (!voice.loop || length == 0) {
+                voice.playing = false;
+                return;
+            }
+            voice.position = 0;
+        }
+        size_t take = std::min(frames - done, length - voice.position);
+        AddScaled(voice.sound.data() + voice.position * MixChannels, take * MixChannels, step,
+                  accumulator + done * MixChannels);
+        voice.position += take;
+        done += take;
+    }
+    if (voice.position >= length && !voice.loop)
+        voice.playing = false;
+}
+
+void Mixer::MixRing(MixVoice& voice, int step, int32_t* accumulator, size_t frames)
+{
+    // Whatever the stream thread has not delivered yet is silence, not a wait.
+    bool finished = voice.ringFinished && voice.ringFinished->load(std::memory_order_acquire);
+    size_t got = voice.ring->Read(scratch_.data(), frames * MixChannels);
+    AddScaled(scratch_.data(), got, step, accumulator);
+    if (finished && voice.ring->Available() == 0)
+        voice.playing = false;
+}
