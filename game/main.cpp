@@ -1,5 +1,6 @@
-// The game program's entry point; start-up, the frame loop and shutdown live in the screens.
+#include "game/screens/game_loop.h"
+
 int main()
 {
-    return 0;
+    return RunGame();
 }

@@ -1,0 +1,126 @@
+#include "game/screens/buttons.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "game/screens/picture_slots.h"
+#include "game/screens/screen_state.h"
+#include "game/screens/sounds.h"
+#include "kit/input.h"
+#include "kit/system.h"
+
+Button ButtonTable[ButtonTableSize];
+int16_t ButtonCount = 0;
+uint8_t MouseClick = 0;
+
+void SetButton(int index, int16_t srcX, int16_t srcY, int16_t width, int16_t height, int16_t x,
+               int16_t y, int16_t state, int16_t highlight, int16_t slot)
+{
+    if (index < 0 || index >= ButtonTableSize)
+        return;
+    Button& button = ButtonTable[index];
+    button.srcX = srcX;
+    button.srcY = srcY;
+    button.width = width;
+    button.height = height;
+    button.x = x;
+    button.y = y;
+    button.state = state;
+    button.highlight = highlight;
+    button.slot = slot;
+}
+
+void DrawHoveredButton()
+{
+    MouseClick = LeftButtonPressed() ? 1 : 0;
+    if (HoveredButton <= 0 || HoveredButton >= ButtonTableSize)
+        return;
+    const Button& button = ButtonTable[HoveredButton];
+    // A slot number out of range (a damaged layout file) leaves the button without a
+    // highlight; it still reacts.
+    if (button.state == -1 || button.highlight != 1 || button.slot < 0 || button.slot >= PictureSlotCount)
+        return;
+    KGraphic* picture = PictureSlots[button.slot].picture.get();
+    if (!picture)
+        return;
+    picture->CopyRegion(button.srcX, button.srcY, static_cast<float>(button.srcX + button.width),
+                        static_cast<float>(button.srcY + button.height), button.x, button.y);
+}
+
+int FindHoveredButton(int pointerX, int pointerY)
+{
+    const int last = ButtonCount < ButtonTableSize ? ButtonCount : ButtonTableSize;
+    for (int i = 1; i < last; ++i) {
+        const Button& b = ButtonTable[i];
+        // Edges included: the area is one pixel wider and taller than the highlight.
+        if (b.state > -1 && pointerX >= b.x && pointerX <= b.x + b.width && pointerY >= b.y &&
+            pointerY <= b.y + b.height)
+            return i;
+    }
+    return 0;
+}
+
+void UpdateHoveredButton()
+{
+    if (HoveredButton > 0)
+        PreviousHoveredButton = HoveredButton;
+    HoveredButton = static_cast<int16_t>(FindHoveredButton(PointerX, PointerY));
+    // Off a button and back onto it is silent; another button, or the first hover after
+    // entering a screen, sounds.
+    if (HoveredButton > 0 && HoveredButton != PreviousHoveredButton)
+        PlaySound(OverSample);
+}
+
+int DecodeButtonLayout(const unsigned char* stored, int storedLength, Button* records, int count)
+{
+    if (!stored || !records || storedLength <= 0 || count <= 0)
+        return 0;
+    const size_t wanted = static_cast<size_t>(count) * sizeof(Button);
+    std::vector<unsigned char> data;
+    data.reserve(wanted);
+    for (int i = 0; i < storedLength && data.size() < wanted; ++i) {
+        const unsigned char byte = stored[i];
+        if (byte == 0x1A)
+            break;  // end of a text-mode file
+        if (byte == 0x0D && i + 1 < storedLength && stored[i + 1] == 0x0A)
+            continue;  // the CR that text mode put before every LF
+        data.push_back(byte);
+    }
+    const int whole = static_cast<int>(data.size() / sizeof(Button));
+    for (int r = 0; r < whole; ++r) {
+        const unsigned char* raw = data.data() + static_cast<size_t>(r) * sizeof(Button);
+        int16_t fields[9];
+        for (int f = 0; f < 9; ++f)
+            fields[f] = static_cast<int16_t>(raw[2 * f] | (raw[2 * f + 1] << 8));
+        Button& button = records[r];
+        button.srcX = fields[0];
+        button.srcY = fields[1];
+        button.width = fields[2];
+        button.height = fields[3];
+        button.x = fields[4];
+        button.y = fields[5];
+        button.state = fields[6];
+        button.highlight = fields[7];
+        button.slot = fields[8];
+        std::memcpy(button.reserved, raw + 18, sizeof button.reserved);
+    }
+    return whole;
+}
+
+int ReadButtonLayoutFile(int screenId, int count)
+{
+    if (count > ButtonTableSize)
+        count = ButtonTableSize;
+    char name[32];
+    std::snprintf(name, sizeof name, "data\\GUI%d", screenId);
+    std::ifstream file(ProgramRelativePath(name), std::ios::binary);
+    if (!file)
+        return 0;
+    const std::vector<unsigned char> stored((std::istreambuf_iterator<char>(file)),
+                                            std::istreambuf_iterator<char>());
+    return DecodeButtonLayout(stored.data(), static_cast<int>(stored.size()), ButtonTable, count);
+}

@@ -1,0 +1,180 @@
+#include "game/screens/game_loop.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+#include "game/fight/fight_state.h"
+#include "game/screens/buttons.h"
+#include "game/screens/game_font.h"
+#include "game/screens/picture_slots.h"
+#include "game/screens/screen_state.h"
+#include "game/screens/sounds.h"
+#include "game/world/random.h"
+#include "game/world/tables.h"
+#include "game/world/world_generation.h"
+#include "kit/graphic.h"
+#include "kit/input.h"
+#include "kit/system.h"
+
+KDisplay* GameDisplay = nullptr;
+BitmapFont GameFont;
+
+namespace {
+
+constexpr int ScreenWidth = 800;
+constexpr int ScreenHeight = 600;
+
+std::unique_ptr<KGraphic> Pointer;
+std::unique_ptr<KGraphic> HoverPointer;
+std::unique_ptr<KGraphic> PointerShadow;
+
+struct Prefs {
+    int32_t windowed = 0;
+    int32_t colorDepth = 0;
+};
+
+// The launcher's file: two little-endian 32-bit values, no header.
+Prefs ReadPrefs()
+{
+    Prefs prefs;
+    std::FILE* file = std::fopen(ProgramRelativePath("prefs").c_str(), "rb");
+    if (!file)
+        return prefs;
+    unsigned char bytes[8] = {};
+    const size_t read = std::fread(bytes, 1, sizeof bytes, file);
+    std::fclose(file);
+    auto value = [&](int at) {
+        return static_cast<int32_t>(static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
+                                    static_cast<uint32_t>(bytes[at + 2]) << 16 |
+                                    static_cast<uint32_t>(bytes[at + 3]) << 24);
+    };
+    if (read >= 4)
+        prefs.windowed = value(0);
+    if (read >= 8)
+        prefs.colorDepth = value(4);
+    return prefs;
+}
+
+std::unique_ptr<KGraphic> LoadPointer(const char* relativePath)
+{
+    auto picture = std::make_unique<KGraphic>();
+    if (!picture->LoadImageFile(ProgramRelativePath(relativePath).c_str(), true, true))
+        return nullptr;
+    return picture;
+}
+
+// Everything start-up made, released in reverse; the display last, so the desktop gets
+// its cursor back whichever way the program ends.
+void ReleaseAll()
+{
+    FreeFont(GameFont);
+    FreePictureSlots();
+    FreeSounds();
+    Pointer.reset();
+    HoverPointer.reset();
+    PointerShadow.reset();
+    if (GameDisplay) {
+        GameDisplay->RequestQuit();
+        delete GameDisplay;
+        GameDisplay = nullptr;
+    }
+}
+
+int Fail(const char* caption, const char* text)
+{
+    if (caption)
+        ShowMessageBox(caption, text);
+    ReleaseAll();
+    return 1;
+}
+
+void DrawPointer(int x, int y)
+{
+    if (PointerShadow)
+        PointerShadow->BlendRegionTransformed(0, 0, 32, 32, static_cast<float>(x + 2), static_cast<float>(y + 2),
+                                              0, 1, 0.5f);
+    KGraphic* picture = HoveredButton >= 1 ? HoverPointer.get() : Pointer.get();
+    if (picture)
+        picture->BlendRegion(0, 0, 32, 32, static_cast<float>(x), static_cast<float>(y));
+}
+
+}  // namespace
+
+void HandleGlobalKeys()
+{
+    // F2 makes the round in progress the fight's last; held, it repeats every frame.
+    if (IsKeyDown(KeyF2) && ScreenId == FightScreen && FightState.CurrentFight >= 0 &&
+        FightState.CurrentFight < FightCount)
+        FightState.CurrentRound = static_cast<int16_t>(Fights[FightState.CurrentFight].rounds - 1);
+    // The JPEG comes from the previous present, before this frame is cleared.
+    if (IsKeyDown(KeyF12) && GameDisplay)
+        GameDisplay->SaveScreenImage(ProgramRelativePath("screenshot.jpg").c_str(), 1, ScreenWidth, ScreenHeight);
+    if (IsKeyDown(KeyEscape))
+        HandleEscape();
+}
+
+int RunGame()
+{
+    if (!InitSystemTools()) {
+        std::fprintf(stderr, "game: could not find the program folder\n");
+        return 1;
+    }
+    FightState.LastStepTime = ElapsedMilliseconds();
+
+    const Prefs prefs = ReadPrefs();
+    GameDisplay = new KDisplay();
+    if (!GameDisplay->OpenDisplay(ScreenWidth, ScreenHeight, static_cast<uint16_t>(prefs.colorDepth & 0xFFFF),
+                                  prefs.windowed != 0, "PUGNARA")) {
+        // The kit has said what failed.
+        return Fail(nullptr, nullptr);
+    }
+    ConcealCursor();
+
+    EnterScreen();
+    // Without its picture the font draws nothing and the game runs on.
+    LoadFont(GameFont, "gfx\\font.tga", GameGlyphTable);
+    LoadSounds();
+    SeedRandom(ElapsedMilliseconds());
+    GameDisplay->SetBackgroundColor(0, 0, 0, 1);
+
+    const char* const pointerFiles[3] = {"gfx\\pointer.tga", "gfx\\Pointer2.tga", "gfx\\Pointer_s.tga"};
+    std::unique_ptr<KGraphic>* const pointers[3] = {&Pointer, &HoverPointer, &PointerShadow};
+    for (int i = 0; i < 3; ++i) {
+        *pointers[i] = LoadPointer(pointerFiles[i]);
+        if (!*pointers[i]) {
+            char text[300];
+            std::snprintf(text, sizeof text, "Could not load the pointer picture %s", pointerFiles[i]);
+            return Fail("Pugnara", text);
+        }
+    }
+
+    // On failure the message naming the data file has been shown.
+    if (!NewWorld())
+        return Fail(nullptr, nullptr);
+
+    for (;;) {
+        GameDisplay->ResetViewTransform();
+        const int x = CursorX();
+        const int y = CursorY();
+        // The system cursor shows only outside the picture or on its left and top edge lines.
+        if (x > 0 && x < ScreenWidth && y > 0 && y < ScreenHeight)
+            ConcealCursor();
+        else
+            RevealCursor();
+        HandleGlobalKeys();
+        if (QuitRequested == 1)
+            break;
+        GameDisplay->SetViewTransform(0, 0, 0, 1, true);
+        DrawScreen();
+        UpdateScreen();
+        if (WorldUnusable)
+            return Fail(nullptr, nullptr);
+        DrawPointer(x, y);
+        GameDisplay->PresentFrame(true);
+        if (GameDisplay->QuitPending())
+            break;
+    }
+    ReleaseAll();
+    return 0;
+}
