@@ -1,0 +1,68 @@
+#include "game/fight/fight_runner.h"
+
+#include <cassert>
+
+#include "game/fight/fight_state.h"
+#include "game/fight/fighter_step.h"
+#include "game/world/tables.h"
+
+namespace {
+
+uint32_t SimulatedNow = 0;
+
+void FillBars(Fighter& fighter, const Boxer& boxer)
+{
+    fighter.power = boxer.skills[Strength] + boxer.skills[Technique];
+    fighter.energy = boxer.skills[Endurance] + boxer.skills[Stamina];
+    fighter.speed = boxer.skills[Quickness] + boxer.skills[Agility];
+}
+
+}  // namespace
+
+void StartHeadlessFight(int16_t fight)
+{
+    assert(fight >= 0 && fight < FightCount);
+    const Fight& record = Fights[fight];
+    assert(record.boxerA >= 0 && record.boxerA < BoxerCount);
+    assert(record.boxerB >= 0 && record.boxerB < BoxerCount);
+
+    FightState.CurrentFight = fight;
+    FightState.CurrentRound = 0;
+    for (auto& fighterRounds : FightState.RoundStats)
+        for (RoundStat& stat : fighterRounds)
+            stat = RoundStat{};
+    for (auto& fighterRounds : FightState.JudgeCards)
+        for (auto& cards : fighterRounds)
+            for (int16_t& card : cards)
+                card = 0;
+    for (int16_t& spot : FightState.DamageSpots)
+        spot = 0;
+
+    if (FightState.MatchSpeed > 3)
+        FightState.MatchSpeed = 3;
+    FillBars(FightState.Fighters[Opponent], Boxers[record.boxerB]);
+    FillBars(FightState.Fighters[PlayerBoxer], Boxers[record.boxerA]);
+
+    FightState.RefereeCount = CountIdle;
+    FightState.RoundClock = 180;
+    FightState.CommentaryLine = 0;
+    PlaceFightersForRound();
+    FightState.LastStepTime = SimulatedNow;
+}
+
+uint32_t HeadlessMilliseconds()
+{
+    return SimulatedNow;
+}
+
+void RunFightTicks(int ticks)
+{
+    for (int tick = 0; tick < ticks; ++tick) {
+        const uint32_t interval = static_cast<uint32_t>(12 * FightState.MatchSpeed);
+        // Unsigned differences, so the clock may wrap as the real one does.
+        SimulatedNow = FightState.LastStepTime + interval + 1u;
+        FightState.LastStepTime = SimulatedNow;
+        StepFighter(Opponent);
+        StepFighter(PlayerBoxer);
+    }
+}
