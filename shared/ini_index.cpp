@@ -1,0 +1,104 @@
+#include "shared/ini_index.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "shared/ini_reader.h"
+
+namespace {
+constexpr size_t MaxIndexedName = 64;
+}
+
+void IniIndex::Build(const IniReader& reader)
+{
+    text_ = &reader.Text();
+    held_ = !reader.IsEmpty();
+    headers_.clear();
+    keys_.clear();
+    const std::string& text = *text_;
+    // Any "[name]" with no ']' inside the name starts at a '[' and ends at the first ']'
+    // after it, so one pass over the '[' finds every header the scan could find.
+    std::vector<size_t> nextClose(text.size() + 1, std::string::npos);
+    for (size_t i = text.size(); i-- > 0;)
+        nextClose[i] = text[i] == ']' ? i : nextClose[i + 1];
+    for (size_t p = 0; p < text.size(); ++p) {
+        if (text[p] != '[')
+            continue;
+        const size_t close = nextClose[p + 1];
+        if (close == std::string::npos)
+            break;
+        if (close - p - 1 > MaxIndexedName)
+            continue;
+        headers_.emplace(text.substr(p + 1, close - p - 1), p);
+    }
+}
+
+size_t IniIndex::FindHeader(const std::string& section) const
+{
+    if (section.size() > MaxIndexedName || section.find(']') != std::string::npos)
+        return text_->find("[" + section + "]");
+    const auto found = headers_.find(section);
+    return found == headers_.end() ? std::string::npos : found->second;
+}
+
+size_t IniIndex::FindKey(const std::string& keyText, size_t from) const
+{
+    auto entry = keys_.find(keyText);
+    if (entry == keys_.end()) {
+        std::vector<size_t> positions;
+        for (size_t at = text_->find(keyText); at != std::string::npos;
+             at = text_->find(keyText, at + 1))
+            positions.push_back(at);
+        entry = keys_.emplace(keyText, std::move(positions)).first;
+    }
+    const std::vector<size_t>& positions = entry->second;
+    const auto at = std::lower_bound(positions.begin(), positions.end(), from);
+    return at == positions.end() ? std::string::npos : *at;
+}
+
+bool IniIndex::GetString(const char* section, const char* key, char* out, int size) const
+{
+    if (size < 2 || !out)
+        return false;
+    std::memset(out, 0, static_cast<size_t>(size));
+    if (!held_ || !text_ || !section || !key)
+        return false;
+    const size_t headerAt = FindHeader(section);
+    if (headerAt == std::string::npos)
+        return false;
+    const std::string keyText = std::string(key) + "=";
+    const size_t keyAt = FindKey(keyText, headerAt);
+    if (keyAt == std::string::npos)
+        return false;
+    const std::string& text = *text_;
+    const size_t valueAt = keyAt + keyText.size();
+    size_t valueEnd = text.find_first_of("\r\n", valueAt);
+    if (valueEnd == std::string::npos)
+        valueEnd = text.size();
+    const size_t length = std::min(valueEnd - valueAt, static_cast<size_t>(size));
+    std::memcpy(out, text.data() + valueAt, length);
+    out[length] = '\0';
+    return true;
+}
+
+int IniIndex::GetInt(const char* section, const char* key) const
+{
+    char value[257];
+    if (!GetString(section, key, value, 256))
+        return 0;
+    const char* p = value;
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f')
+        ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-')
+        negative = *p++ == '-';
+    long long number = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        if (number <= static_cast<long long>(INT_MAX) + 1)
+            number = number * 10 + (*p - '0');
+    }
+    if (negative)
+        number = -number;
+    return static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
+}
