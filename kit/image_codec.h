@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// Longest side the decoders accept; bigger files are refused before any allocation.
+constexpr int MaxImageSide = 16384;
+
 struct DecodedImage {
     int width = 0;
     int height = 0;
@@ -19,3 +22,6 @@ bool DecodeImageMemory(const uint8_t* data, size_t size, const std::string& name
 
 // Format 0 BMP, 1 JPEG, 2 TGA, 3 PNG. Written to a temporary name and renamed.
 bool EncodeImageFile(const std::string& path, int format, const DecodedImage& image);
+
+// A box-filtered copy at another size (the screenshots' scaling).
+DecodedImage ScaleImage(const DecodedImage& source, int width, int height);

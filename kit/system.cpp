@@ -1,0 +1,304 @@
+// Program folder, clock, message boxes and starting other programs.
+#include "kit/system.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include <algorithm>
+#include <vector>
+
+#include <dirent.h>
+#include <endian.h>
+#include <signal.h>
+#include <spawn.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include "kit/display_internal.h"
+#include "kit/sound_internal.h"
+
+extern char** environ;
+
+namespace {
+
+std::string RealFolder;
+std::string TestFolder;
+uint32_t (*TestClock)() = nullptr;
+bool ExitHookRegistered = false;
+
+std::string FolderOfExecutable()
+{
+    std::vector<char> buffer(4096);
+    for (;;) {
+        ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (n < 0) {
+            break;
+        }
+        if (static_cast<size_t>(n) < buffer.size()) {
+            std::string path(buffer.data(), static_cast<size_t>(n));
+            size_t slash = path.rfind('/');
+            return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash);
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    std::string folder;
+    if (char* base = SDL_GetBasePath()) {
+        folder = base;
+        SDL_free(base);
+    }
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    return folder.empty() ? std::string(".") : folder;
+}
+
+// The game never deletes its pointer pictures or a playing theme: the sound threads
+// must stop before static destructors run.
+void ExitHook()
+{
+    ShutdownSoundSystem();
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+// The first entry of the folder (by name, so the choice is stable) equal to the name
+// but for case, or empty.
+std::string MatchNoCase(const std::string& folder, const std::string& name)
+{
+    DIR* dir = opendir(folder.empty() ? "/" : folder.c_str());
+    if (!dir) {
+        return std::string();
+    }
+    std::vector<std::string> matches;
+    while (dirent* entry = readdir(dir)) {
+        if (strcasecmp(entry->d_name, name.c_str()) == 0) {
+            matches.emplace_back(entry->d_name);
+        }
+    }
+    closedir(dir);
+    if (matches.empty()) {
+        return std::string();
+    }
+    return *std::min_element(matches.begin(), matches.end());
+}
+
+}  // namespace
+
+bool InitSystemTools()
+{
+    if (RealFolder.empty()) {
+        RealFolder = FolderOfExecutable();
+    }
+    SDL_SetMainReady();
+    if (!ExitHookRegistered) {
+        ExitHookRegistered = std::atexit(ExitHook) == 0;
+    }
+    return true;
+}
+
+const std::string& ProgramFolder()
+{
+    if (!TestFolder.empty()) {
+        return TestFolder;
+    }
+    if (RealFolder.empty()) {
+        RealFolder = FolderOfExecutable();
+    }
+    return RealFolder;
+}
+
+void SetProgramFolderForTests(const std::string& folder)
+{
+    TestFolder = folder;
+    while (TestFolder.size() > 1 && TestFolder.back() == '/') {
+        TestFolder.pop_back();
+    }
+}
+
+std::string ProgramRelativePath(const char* relative)
+{
+    const std::string& folder = ProgramFolder();
+    std::string rel = relative ? relative : "";
+    std::replace(rel.begin(), rel.end(), '\\', '/');
+    std::string path = folder == "/" ? std::string() : folder;
+    path += '/';
+    for (char c : rel) {
+        if (c == '/' && path.back() == '/') {
+            continue;
+        }
+        path += c;
+    }
+    if (rel.empty() || Exists(path)) {
+        return path;
+    }
+
+    // Insurance against a file shipped in another case: match each missing component.
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= rel.size()) {
+        size_t slash = rel.find('/', start);
+        if (slash == std::string::npos) {
+            slash = rel.size();
+        }
+        if (slash > start) {
+            parts.push_back(rel.substr(start, slash - start));
+        }
+        start = slash + 1;
+    }
+    std::string resolved = folder == "/" ? std::string() : folder;
+    bool matching = true;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        std::string next = resolved + "/" + parts[i];
+        if (matching && !Exists(next)) {
+            std::string match = MatchNoCase(resolved, parts[i]);
+            if (match.empty()) {
+                matching = false;  // the rest is new: keep the names as given
+            } else {
+                next = resolved + "/" + match;
+            }
+        }
+        resolved = next;
+    }
+    if (!rel.empty() && rel.back() == '/') {
+        resolved += '/';
+    }
+    return resolved;
+}
+
+uint64_t MonotonicNanoseconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<uint64_t>(now.tv_sec) * 1000000000ull + static_cast<uint64_t>(now.tv_nsec);
+}
+
+uint32_t ElapsedMilliseconds()
+{
+    if (TestClock) {
+        return TestClock();
+    }
+    // Counted from boot, not from start-up: the start-up seed comes from this.
+    return static_cast<uint32_t>(MonotonicNanoseconds() / 1000000ull);
+}
+
+void SetClockForTests(uint32_t (*clock)())
+{
+    TestClock = clock;
+}
+
+int CurrentYear()
+{
+    time_t now = std::time(nullptr);
+    tm local;
+    if (!localtime_r(&now, &local)) {
+        return 1970;
+    }
+    return local.tm_year + 1900;
+}
+
+void WaitMilliseconds(uint32_t milliseconds)
+{
+    timespec rest;
+    rest.tv_sec = static_cast<time_t>(milliseconds / 1000);
+    rest.tv_nsec = static_cast<long>(milliseconds % 1000) * 1000000L;
+    while (nanosleep(&rest, &rest) != 0 && errno == EINTR) {
+    }
+}
+
+uint16_t LittleEndianToHost16(uint16_t value)
+{
+    return le16toh(value);
+}
+
+void ShowMessageBox(const char* caption, const char* text)
+{
+    caption = caption ? caption : "";
+    text = text ? text : "";
+    std::fprintf(stderr, "%s: %s\n", caption, text);
+    std::fflush(stderr);
+
+    // The offscreen and dummy drivers have nothing to show a box on; SDL would reach for
+    // an X server of its own and could block an unattended run.
+    const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        return;
+    }
+    SDL_Window* parent = OpenDisplayState ? OpenDisplayState->window : nullptr;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, parent);
+    // The box took the focus; without a window manager nothing gives it back, and the
+    // frame loop would wait for it for ever.
+    if (parent) {
+        SDL_RaiseWindow(parent);
+        SDL_SetWindowInputFocus(parent);
+    }
+}
+
+namespace {
+
+bool IsExecutableFile(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+bool Spawn(const char* program, bool searchPath, char* const argv[])
+{
+    posix_spawnattr_t attributes;
+    if (posix_spawnattr_init(&attributes) != 0) {
+        return false;
+    }
+    // SDL's threads may block signals, and a child inherits the mask; the child must also
+    // outlive the launcher's terminal.
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    sigaddset(&defaults, SIGPIPE);
+    short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+#ifdef POSIX_SPAWN_SETSID
+    flags = static_cast<short>(flags | POSIX_SPAWN_SETSID);
+#endif
+    posix_spawnattr_setflags(&attributes, flags);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    pid_t child = 0;
+    int result = searchPath ? posix_spawnp(&child, program, nullptr, &attributes, argv, environ)
+                            : posix_spawn(&child, program, nullptr, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    return result == 0;
+}
+
+}  // namespace
+
+bool ShellOpen(const char* pathOrAddress, bool /*maximised*/)
+{
+    if (!pathOrAddress || !*pathOrAddress) {
+        return false;
+    }
+    std::string target = pathOrAddress;
+    // The programs name the game "game.exe"; on this system it has no suffix.
+    if (!IsExecutableFile(target) && target.size() > 4 &&
+        strcasecmp(target.c_str() + target.size() - 4, ".exe") == 0 &&
+        IsExecutableFile(target.substr(0, target.size() - 4))) {
+        target.resize(target.size() - 4);
+    }
+    if (IsExecutableFile(target)) {
+        char* argv[] = {&target[0], nullptr};
+        return Spawn(target.c_str(), false, argv);
+    }
+    char opener[] = "xdg-open";
+    char* argv[] = {opener, &target[0], nullptr};
+    return Spawn(opener, true, argv);
+}

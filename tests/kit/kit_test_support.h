@@ -1,0 +1,61 @@
+// Small helpers of the kit's tests: a scratch folder and pictures made in memory.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+#include "kit/image_codec.h"
+
+// A fresh folder under /tmp, removed with everything in it at the end of the test.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        char pattern[] = "/tmp/pugnara_kit_XXXXXX";
+        const char* made = mkdtemp(pattern);
+        path_ = made ? made : "/tmp";
+    }
+    ~ScratchFolder()
+    {
+        if (path_.rfind("/tmp/pugnara_kit_", 0) == 0) {
+            std::string command = "rm -rf '" + path_ + "'";
+            [[maybe_unused]] int ignored = std::system(command.c_str());
+        }
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+inline DecodedImage SolidImage(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255)
+{
+    DecodedImage image;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = r;
+        image.rgba[i + 1] = g;
+        image.rgba[i + 2] = b;
+        image.rgba[i + 3] = a;
+    }
+    return image;
+}
+
+inline uint8_t* PixelAt(DecodedImage& image, int x, int y)
+{
+    return &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
+}
+
+inline const uint8_t* PixelAt(const DecodedImage& image, int x, int y)
+{
+    return &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
+}

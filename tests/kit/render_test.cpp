@@ -1,0 +1,281 @@
+// Drawing in a real GL context (SDL's offscreen driver, software GL), read back through
+// the TGA screenshot as the game's own F12 does.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "kit/display.h"
+#include "kit/graphic.h"
+#include "kit/image_codec.h"
+#include "kit_test_support.h"
+
+namespace {
+
+constexpr int ScreenWidth = 100;
+constexpr int ScreenHeight = 80;
+
+class RenderTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        display_ = new KDisplay;
+        if (!display_->OpenDisplay(ScreenWidth, ScreenHeight, 0, true, "kit render test")) {
+            delete display_;
+            display_ = nullptr;
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete display_;
+        display_ = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!display_) {
+            GTEST_SKIP() << "no GL context can be made here";
+        }
+        SetSmoothing(false);
+        display_->SetBackgroundColor(0, 0, 0, 1);
+        display_->SetViewTransform(0, 0, 0, 1, true);
+    }
+
+    DecodedImage Shot()
+    {
+        DecodedImage shot;
+        std::string path = scratch_.File("shot.tga");
+        EXPECT_TRUE(display_->SaveScreenImage(path.c_str(), 2, 0, 0));
+        EXPECT_TRUE(DecodeImageFile(path, shot));
+        return shot;
+    }
+
+    std::unique_ptr<KGraphic> Picture(const DecodedImage& image, const char* name = "picture.tga")
+    {
+        std::string path = scratch_.File(name);
+        EXPECT_TRUE(EncodeImageFile(path, 2, image));
+        auto picture = std::make_unique<KGraphic>();
+        EXPECT_TRUE(picture->LoadImageFile(path.c_str(), true, true));
+        return picture;
+    }
+
+    static KDisplay* display_;
+    ScratchFolder scratch_;
+};
+
+KDisplay* RenderTest::display_ = nullptr;
+
+::testing::AssertionResult IsColour(const DecodedImage& shot, int x, int y, int r, int g, int b, int tolerance = 0)
+{
+    const uint8_t* p = PixelAt(shot, x, y);
+    if (std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << int(p[0]) << "," << int(p[1])
+                                         << "," << int(p[2]) << ", wanted " << r << "," << g << "," << b;
+}
+
+TEST_F(RenderTest, FillsLeaveRightAndBottomEdgesOutEvenWithCornersReversed)
+{
+    // The popup's frame: white under blue two pixels in makes a two-pixel border.
+    FillRectangle(20, 20, 60, 40, 1, 1, 1, 1);
+    FillRectangle(58, 38, 22, 22, 0, 0, 1, 1);  // corners reversed, as the fight bars pass them
+    DecodedImage shot = Shot();
+    ASSERT_EQ(shot.width, ScreenWidth);
+    ASSERT_EQ(shot.height, ScreenHeight);
+    struct Case { int x, y, r, g, b; } cases[] = {
+        {19, 20, 0, 0, 0},   {20, 20, 255, 255, 255}, {21, 21, 255, 255, 255}, {22, 22, 0, 0, 255},
+        {57, 37, 0, 0, 255}, {58, 37, 255, 255, 255}, {57, 38, 255, 255, 255}, {59, 39, 255, 255, 255},
+        {60, 39, 0, 0, 0},   {59, 40, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(IsColour(shot, c.x, c.y, c.r, c.g, c.b));
+    }
+}
+
+TEST_F(RenderTest, TranslucentFillsAddToTheScreen)
+{
+    FillRectangle(0, 0, 100, 80, 0.5f, 0.5f, 0.5f, 1);
+    FillRectangle(0, 0, 20, 20, 1, 1, 1, 0.25f);  // brightens
+    FillRectangle(20, 0, 40, 20, 0, 0, 0, 0.5f);  // black adds nothing
+    FillRectangle(40, 0, 60, 20, 0, 0, 1, 0.5f);  // tints
+    FillRectangle(60, 0, 80, 20, 1, 1, 1, 0);     // alpha 0 draws nothing
+    DecodedImage shot = Shot();
+    EXPECT_TRUE(IsColour(shot, 10, 10, 191, 191, 191, 2));
+    EXPECT_TRUE(IsColour(shot, 30, 10, 128, 128, 128, 1));
+    EXPECT_TRUE(IsColour(shot, 50, 10, 128, 128, 255, 1));
+    EXPECT_TRUE(IsColour(shot, 70, 10, 128, 128, 128, 1));
+}
+
+TEST_F(RenderTest, RegionsCopyOneToOneWithExclusiveEdges)
+{
+    DecodedImage source = SolidImage(16, 16, 0, 0, 0);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            uint8_t* p = PixelAt(source, x, y);
+            p[0] = static_cast<uint8_t>(x * 16);
+            p[1] = static_cast<uint8_t>(y * 16);
+            p[2] = 200;
+            p[3] = 0;  // a copy ignores the picture's alpha
+        }
+    }
+    auto picture = Picture(source);
+    EXPECT_EQ(picture->GetWidth(), 16.0f);
+    EXPECT_EQ(picture->GetHeight(), 16.0f);
+    picture->CopyRegion(3, 2, 13, 9, 50, 40);
+    DecodedImage shot = Shot();
+    for (int y = 0; y < 7; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            ASSERT_TRUE(IsColour(shot, 50 + x, 40 + y, (3 + x) * 16, (2 + y) * 16, 200));
+        }
+    }
+    EXPECT_TRUE(IsColour(shot, 60, 40, 0, 0, 0));
+    EXPECT_TRUE(IsColour(shot, 50, 47, 0, 0, 0));
+    EXPECT_TRUE(IsColour(shot, 49, 40, 0, 0, 0));
+}
+
+TEST_F(RenderTest, BlendsUsePictureAlphaTimesOverallAlpha)
+{
+    auto half = Picture(SolidImage(10, 10, 255, 255, 255, 128), "half.tga");
+    auto opaque = Picture(SolidImage(10, 10, 255, 0, 0, 255), "opaque.tga");
+    half->BlendRegion(0, 0, 10, 10, 0, 0);
+    half->CopyRegion(0, 0, 10, 10, 20, 0);
+    opaque->BlendRegionTransformed(0, 0, 10, 10, 40, 0, 0, 1, 0.5f);
+    half->BlendRegionTransformed(0, 0, 10, 10, 60, 0, 0, 1, 0.5f);
+    opaque->BlendRegionTransformed(0, 0, 10, 10, 80, 0, 0, 1, 0);  // alpha 0: nothing
+    opaque->BlendRegionTransformed(0, 0, 10, 10, 80, 20, 0, 0, 1);  // zoom 0: nothing
+    DecodedImage shot = Shot();
+    EXPECT_TRUE(IsColour(shot, 5, 5, 128, 128, 128, 2));
+    EXPECT_TRUE(IsColour(shot, 25, 5, 255, 255, 255));
+    EXPECT_TRUE(IsColour(shot, 45, 5, 128, 0, 0, 2));
+    EXPECT_TRUE(IsColour(shot, 65, 5, 64, 64, 64, 2));
+    EXPECT_TRUE(IsColour(shot, 85, 5, 0, 0, 0));
+    EXPECT_TRUE(IsColour(shot, 85, 25, 0, 0, 0));
+}
+
+// Where the red tip of a picture pointing down lands once turned, as the centre of the
+// red pixels relative to the drawn rectangle's centre.
+TEST_F(RenderTest, PositiveAnglesTurnCounterClockwiseAsSeen)
+{
+    DecodedImage arrow = SolidImage(20, 20, 0, 0, 255);
+    for (int y = 14; y < 20; ++y) {
+        for (int x = 7; x < 13; ++x) {
+            uint8_t* p = PixelAt(arrow, x, y);
+            p[0] = 255;
+            p[2] = 0;
+        }
+    }
+    auto picture = Picture(arrow);
+    struct Case { float angle; int dx, dy; } cases[] = {
+        {0, 0, 1}, {90, 1, 0}, {180, 0, -1}, {270, -1, 0}, {450, 1, 0}, {-90, -1, 0},
+    };
+    for (const Case& c : cases) {
+        display_->SetViewTransform(0, 0, 0, 1, true);
+        picture->BlendRegionTransformed(0, 0, 20, 20, 40, 30, c.angle, 1, 1);
+        DecodedImage shot = Shot();
+        double sumX = 0, sumY = 0, count = 0;
+        for (int y = 0; y < ScreenHeight; ++y) {
+            for (int x = 0; x < ScreenWidth; ++x) {
+                const uint8_t* p = PixelAt(shot, x, y);
+                if (p[0] > 200 && p[2] < 50) {
+                    sumX += x + 0.5;
+                    sumY += y + 0.5;
+                    ++count;
+                }
+            }
+        }
+        ASSERT_GT(count, 20) << "angle " << c.angle;
+        const double cx = sumX / count - 50;
+        const double cy = sumY / count - 40;
+        EXPECT_NEAR(cx, c.dx * 7.0, 1.0) << "angle " << c.angle;
+        EXPECT_NEAR(cy, c.dy * 7.0, 1.0) << "angle " << c.angle;
+    }
+}
+
+TEST_F(RenderTest, ZoomScalesAboutTheCentre)
+{
+    auto picture = Picture(SolidImage(20, 20, 255, 0, 0));
+    picture->BlendRegionTransformed(0, 0, 20, 20, 10, 30, 0, 0.5f, 1);  // covers 15..25, 35..45
+    picture->BlendRegionTransformed(0, 0, 20, 20, 60, 30, 0, 1.5f, 1);  // covers 55..85, 25..55
+    DecodedImage shot = Shot();
+    struct Case { int x, y; bool red; } cases[] = {
+        {15, 35, true},  {24, 44, true},  {14, 35, false}, {25, 44, false}, {20, 34, false},
+        {55, 25, true},  {84, 54, true},  {54, 40, false}, {85, 40, false}, {70, 24, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(IsColour(shot, c.x, c.y, c.red ? 255 : 0, 0, 0)) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(RenderTest, ZeroAreaRegionsDrawNothing)
+{
+    auto picture = Picture(SolidImage(20, 20, 255, 255, 255));
+    picture->CopyRegion(5, 0, 5, 20, 10, 10);
+    picture->BlendRegion(0, 7, 20, 7, 10, 10);
+    picture->CopyRegion(10, 10, 5, 20, 10, 10);  // negative width
+    picture->BlendRegionTransformed(3, 0, 3, 20, 10, 10, 30, 1, 1);
+    FillRectangle(40, 10, 40, 30, 1, 1, 1, 1);
+    FillRectangle(40, 10, 60, 10, 1, 1, 1, 0.5f);
+    KGraphic unloaded;
+    unloaded.CopyRegion(0, 0, 20, 20, 60, 10);
+    DecodedImage shot = Shot();
+    for (size_t i = 0; i < shot.rgba.size(); i += 4) {
+        ASSERT_EQ(shot.rgba[i] + shot.rgba[i + 1] + shot.rgba[i + 2], 0) << "pixel " << i / 4;
+    }
+}
+
+TEST_F(RenderTest, LinesRunThroughPixelCentres)
+{
+    StrokeLine(10, 50, 30, 50, 1, 1, 1, 1);
+    StrokeLine(70, 10, 70, 30, 1, 1, 1, 0.5f);
+    DecodedImage shot = Shot();
+    EXPECT_TRUE(IsColour(shot, 10, 50, 255, 255, 255));
+    EXPECT_TRUE(IsColour(shot, 29, 50, 255, 255, 255));
+    EXPECT_TRUE(IsColour(shot, 20, 49, 0, 0, 0));
+    EXPECT_TRUE(IsColour(shot, 20, 51, 0, 0, 0));
+    EXPECT_TRUE(IsColour(shot, 70, 20, 128, 128, 128, 2));
+    EXPECT_TRUE(IsColour(shot, 71, 20, 0, 0, 0));
+}
+
+// The JPEG of F12 is taken before the clear and shows the frame last presented; once the
+// frame is cleared the back buffer is what counts.
+TEST_F(RenderTest, ScreenshotsBeforeTheClearShowThePresentedFrame)
+{
+    FillRectangle(0, 0, 100, 80, 1, 0, 0, 1);
+    display_->PresentFrame(false);
+    display_->ResetViewTransform();
+    std::string jpeg = scratch_.File("shot.jpg");
+    ASSERT_TRUE(display_->SaveScreenImage(jpeg.c_str(), 1, 50, 40));
+    DecodedImage previous;
+    ASSERT_TRUE(DecodeImageFile(jpeg, previous));
+    EXPECT_EQ(previous.width, 50);
+    EXPECT_EQ(previous.height, 40);
+    EXPECT_TRUE(IsColour(previous, 25, 20, 255, 0, 0, 8));
+
+    display_->SetBackgroundColor(0, 1, 0, 1);
+    display_->SetViewTransform(0, 0, 0, 1, true);
+    DecodedImage current = Shot();
+    EXPECT_TRUE(IsColour(current, 50, 40, 0, 255, 0));
+}
+
+TEST_F(RenderTest, PresentsAreAtLeastFourteenMillisecondsApart)
+{
+    display_->PresentFrame(false);
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i) {
+        display_->PresentFrame(false);
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5 * 14));
+}
+
+TEST_F(RenderTest, SoftwareGlIsNotHardwareAccelerated)
+{
+    EXPECT_FALSE(display_->IsHardwareAccelerated());
+}
+
+}  // namespace
