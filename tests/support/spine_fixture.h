@@ -1,0 +1,82 @@
+// Puts the spine in a known state, with fake input and a clock the test sets.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "game/fight/fight_state.h"
+#include "game/screens/buttons.h"
+#include "game/screens/popups.h"
+#include "game/screens/screen_state.h"
+#include "game/screens/sounds.h"
+#include "game/world/tables.h"
+#include "kit/input.h"
+#include "kit/system.h"
+
+class SpineTest : public testing::Test {
+public:
+    static inline uint32_t Now = 0;
+    static inline std::vector<SampleId> Played;
+
+protected:
+    void SetUp() override
+    {
+        ScreenId = BoxersScreen;
+        ReturnScreen = MainMenuScreen;
+        InGameMenuOpen = 0;
+        PointerX = PointerY = 0;
+        HoveredButton = 0;
+        PreviousHoveredButton = -1;
+        ManagerSkillsWindow = 0;
+        TipOfTheMonth = 0;
+        RepeatDelay = 300;
+        QuitRequested = 0;
+        PopupId = 0;
+        GameOver = 0;
+        MouseClick = 0;
+        ButtonCount = 0;
+        for (Button& b : ButtonTable)
+            b = Button{};
+        Now = 100000;
+        Played.clear();
+        SetClockForTests([] { return Now; });
+        SetSoundWatcher([](SampleId sample, int percent) {
+            if (percent == -1)
+                Played.push_back(sample);
+        });
+        SetFakeInput(&input);
+    }
+    void TearDown() override
+    {
+        SetFakeInput(nullptr);
+        SetSoundWatcher(nullptr);
+        SetClockForTests(nullptr);
+    }
+    // The player presses the left button at (x, y), as the drawer of this frame saw it.
+    void Click(int16_t x, int16_t y)
+    {
+        input.cursorX = x;
+        input.cursorY = y;
+        input.leftButton = true;
+        MouseClick = 1;
+    }
+    int Plays(SampleId sample) const
+    {
+        int n = 0;
+        for (SampleId s : Played)
+            n += s == sample;
+        return n;
+    }
+    // The six top-menu buttons of the management screens.
+    void SetTopMenu()
+    {
+        for (int b = 1; b <= 6; ++b)
+            SetButton(b, static_cast<int16_t>(75 * (b - 1)), 600, 76, 75, static_cast<int16_t>(75 * (b - 1) + 25),
+                      19, 1, 1, 6);
+        ButtonCount = 7;
+    }
+
+    FakeInput input;
+};
