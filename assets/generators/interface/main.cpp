@@ -17,11 +17,7 @@ int main(int argc, char** argv)
     const std::string dist = argv[1];
     using Maker = bool (*)(const std::string&);
     const Maker makers[] = {MakeFont, MakePointers, MakeEngineLogo, MakeMainMenu, MakeButtonLayouts,
-#ifdef INTERFACE_ALL
-                            MakeNewManager, MakeSkillIcons, MakeCareerAtlas, MakePanels, MakeFinancePanel,
-                            MakeRankings, MakeLoadSave, MakeCalendar, MakeLauncher
-#endif
-    };
+                            MakeNewManager, MakeSkillIcons};
     // Every picture is independent: draw them side by side.
     std::vector<char> results(sizeof makers / sizeof makers[0], 0);
     std::vector<std::thread> threads;

@@ -740,3 +740,76 @@ void CopyArea(Canvas& canvas, int sx, int sy, int w, int h, int dx, int dy)
     cairo_restore(canvas.cr);
     cairo_surface_destroy(part);
 }
+
+void SymbolPath(cairo_t* cr, Symbol symbol, double cx, double cy, double s)
+{
+    const double h = s / 2;
+    switch (symbol) {
+    case Symbol::Up:
+        cairo_move_to(cr, cx, cy - h * 0.8);
+        cairo_line_to(cr, cx + h, cy + h * 0.6);
+        cairo_line_to(cr, cx - h, cy + h * 0.6);
+        break;
+    case Symbol::Down:
+        cairo_move_to(cr, cx, cy + h * 0.8);
+        cairo_line_to(cr, cx + h, cy - h * 0.6);
+        cairo_line_to(cr, cx - h, cy - h * 0.6);
+        break;
+    case Symbol::Left:
+        cairo_move_to(cr, cx - h * 0.8, cy);
+        cairo_line_to(cr, cx + h * 0.6, cy - h);
+        cairo_line_to(cr, cx + h * 0.6, cy + h);
+        break;
+    case Symbol::Right:
+        cairo_move_to(cr, cx + h * 0.8, cy);
+        cairo_line_to(cr, cx - h * 0.6, cy - h);
+        cairo_line_to(cr, cx - h * 0.6, cy + h);
+        break;
+    case Symbol::Minus:
+        cairo_rectangle(cr, cx - h, cy - s * 0.12, s, s * 0.24);
+        return;
+    case Symbol::Plus:
+        cairo_rectangle(cr, cx - h, cy - s * 0.12, s, s * 0.24);
+        cairo_rectangle(cr, cx - s * 0.12, cy - h, s * 0.24, s);
+        return;
+    case Symbol::Cross:
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, 3.14159265358979323846 / 4);
+        cairo_rectangle(cr, -h, -s * 0.11, s, s * 0.22);
+        cairo_rectangle(cr, -s * 0.11, -h, s * 0.22, s);
+        cairo_restore(cr);
+        return;
+    case Symbol::Tick:
+        cairo_move_to(cr, cx - h, cy);
+        cairo_line_to(cr, cx - h * 0.35, cy + h * 0.7);
+        cairo_line_to(cr, cx + h, cy - h * 0.8);
+        cairo_line_to(cr, cx + h * 0.8, cy - h);
+        cairo_line_to(cr, cx - h * 0.35, cy + h * 0.25);
+        cairo_line_to(cr, cx - h * 0.75, cy - h * 0.25);
+        break;
+    case Symbol::None:
+        return;
+    }
+    cairo_close_path(cr);
+}
+
+void SmallButton(Canvas& canvas, double x, double y, double w, double h, Symbol symbol, bool lit)
+{
+    ButtonStyle style;
+    style.radius = 3;
+    ButtonFace(canvas, x, y, w, h, "", lit, style);
+    cairo_t* cr = canvas.cr;
+    const double s = std::min(w, h) * 0.46;
+    cairo_save(cr);
+    SymbolPath(cr, symbol, x + w / 2 + 0.5, y + h / 2 + 1.2, s);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.8);
+    cairo_fill(cr);
+    SymbolPath(cr, symbol, x + w / 2, y + h / 2, s);
+    if (lit)
+        cairo_set_source_rgb(cr, 1, 0.97, 0.86);
+    else
+        cairo_set_source_rgb(cr, Palette::PaleGold.r, Palette::PaleGold.g, Palette::PaleGold.b);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}

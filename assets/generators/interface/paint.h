@@ -147,3 +147,8 @@ void CopyArea(Canvas& canvas, int sx, int sy, int w, int h, int dx, int dy);
 
 // The main menu's bottom bar, which the engine logo is drawn over opaque.
 constexpr Rgb BottomBar = Hex(0x0f0b0a);
+
+// Small square controls: arrows, minus and plus, the close cross and the tick.
+enum class Symbol { None, Up, Down, Left, Right, Minus, Plus, Cross, Tick };
+void SymbolPath(cairo_t* cr, Symbol symbol, double cx, double cy, double size);
+void SmallButton(Canvas& canvas, double x, double y, double w, double h, Symbol symbol, bool lit);
