@@ -80,10 +80,34 @@ void SleepUntil(uint64_t nanoseconds)
     }
 }
 
+// Without a window manager a full-screen request is never granted, yet SDL reports the
+// desktop's size; the X server knows the window's true size.
+bool MeasureX11Window(const DisplayState& d, int& width, int& height)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!d.x11 || !SDL_GetWindowWMInfo(d.window, &info) || info.subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes)) {
+        return false;
+    }
+    width = attributes.width;
+    height = attributes.height;
+    return width > 0 && height > 0;
+}
+
 void MeasureDrawable(DisplayState& d)
 {
     SDL_GetWindowSize(d.window, &d.windowWidth, &d.windowHeight);
     SDL_GL_GetDrawableSize(d.window, &d.drawableWidth, &d.drawableHeight);
+    int width = 0;
+    int height = 0;
+    if (MeasureX11Window(d, width, height)) {
+        d.windowWidth = d.drawableWidth = width;
+        d.windowHeight = d.drawableHeight = height;
+    }
     if (d.drawableWidth <= 0 || d.drawableHeight <= 0) {
         d.drawableWidth = d.windowWidth;
         d.drawableHeight = d.windowHeight;
