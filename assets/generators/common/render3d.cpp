@@ -1,0 +1,661 @@
+#include "common/render3d.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace render3d {
+
+namespace {
+
+constexpr int MaxCandidates = 96;
+
+float SmoothStep(float e0, float e1, float x)
+{
+    const float t = Clamp01((x - e0) / (e1 - e0));
+    return t * t * (3 - 2 * t);
+}
+
+float DistanceToShape(const Shape& s, const Vec3& p)
+{
+    switch (s.kind) {
+    case ShapeKind::Sphere:
+        return Length(p - s.a) - s.radius;
+    case ShapeKind::Ellipsoid: {
+        const Vec3 q = s.rotation.Apply(p - s.a);
+        const Vec3 r = s.size;
+        const float k0 = Length(Vec3(q.x / r.x, q.y / r.y, q.z / r.z));
+        const float k1 = Length(Vec3(q.x / (r.x * r.x), q.y / (r.y * r.y), q.z / (r.z * r.z)));
+        if (k1 < 1e-9f) return -std::min(r.x, std::min(r.y, r.z));
+        return k0 * (k0 - 1) / k1;
+    }
+    case ShapeKind::Capsule: {
+        const Vec3 pa = p - s.a, ba = s.b - s.a;
+        const float bb = Dot(ba, ba);
+        const float h = bb > 1e-9f ? Clamp01(Dot(pa, ba) / bb) : 0.f;
+        const float r = s.radius + (s.radius2 - s.radius) * h;
+        return Length(pa - ba * h) - r;
+    }
+    case ShapeKind::RoundBox: {
+        const Vec3 q = s.rotation.Apply(p - s.a);
+        const Vec3 d(std::fabs(q.x) - s.size.x + s.radius, std::fabs(q.y) - s.size.y + s.radius,
+                     std::fabs(q.z) - s.size.z + s.radius);
+        const Vec3 m(std::max(d.x, 0.f), std::max(d.y, 0.f), std::max(d.z, 0.f));
+        return Length(m) + std::min(std::max(d.x, std::max(d.y, d.z)), 0.f) - s.radius;
+    }
+    case ShapeKind::Cylinder: {
+        const Vec3 ba = s.b - s.a, pa = p - s.a;
+        const float baba = Dot(ba, ba);
+        const float paba = Dot(pa, ba);
+        const float x = Length(pa * baba - ba * paba) - s.radius * baba;
+        const float y = std::fabs(paba - baba * 0.5f) - baba * 0.5f;
+        const float x2 = x * x;
+        const float y2 = y * y * baba;
+        const float d = (std::max(x, y) < 0) ? -std::min(x2, y2)
+                                             : (((x > 0) ? x2 : 0) + ((y > 0) ? y2 : 0));
+        return (d > 0 ? std::sqrt(d) : -std::sqrt(-d)) / baba;
+    }
+    case ShapeKind::Plane:
+        return Dot(p, s.b) - s.radius;
+    case ShapeKind::Torus: {
+        const Vec3 q = s.rotation.Apply(p - s.a);
+        const float qx = std::sqrt(q.x * q.x + q.y * q.y) - s.size.x;
+        return std::sqrt(qx * qx + q.z * q.z) - s.size.y;
+    }
+    }
+    return 1e9f;
+}
+
+float Fract(float v) { return v - std::floor(v); }
+
+struct Candidates {
+    int count = 0;
+    int index[MaxCandidates];
+};
+
+// Shapes whose bounds the ray segment can meet; the rest are never evaluated for it.
+void CollectCandidates(const Scene& scene, const Vec3& origin, const Vec3& dir, float tMax,
+                       Candidates& out, float& tEnter, float& tExit)
+{
+    out.count = 0;
+    tEnter = tMax;
+    tExit = 0;
+    for (int i = 0; i < static_cast<int>(scene.shapes.size()); ++i) {
+        const Shape& s = scene.shapes[static_cast<size_t>(i)];
+        if (s.unbounded) {
+            if (out.count < MaxCandidates) out.index[out.count++] = i;
+            tEnter = 0;
+            tExit = tMax;
+            continue;
+        }
+        const Vec3 oc = origin - s.boundCentre;
+        const float b = Dot(oc, dir);
+        const float c = Dot(oc, oc) - s.boundRadius * s.boundRadius;
+        const float disc = b * b - c;
+        if (disc < 0) continue;
+        const float sq = std::sqrt(disc);
+        const float t0 = -b - sq, t1 = -b + sq;
+        if (t1 < 0 || t0 > tMax) continue;
+        if (s.subtract) {
+            if (out.count < MaxCandidates) out.index[out.count++] = i;
+            continue;
+        }
+        if (out.count < MaxCandidates) out.index[out.count++] = i;
+        tEnter = std::min(tEnter, std::max(t0, 0.f));
+        tExit = std::max(tExit, t1);
+    }
+}
+
+struct Sample {
+    float distance;
+    Vec3 color;
+    float specular, shininess, sheen, emissive;
+};
+
+class Evaluator {
+public:
+    Evaluator(const Scene& scene, const Candidates& candidates)
+        : scene_(scene), candidates_(candidates) {}
+
+    float Distance(const Vec3& p) const
+    {
+        float d = 1e9f;
+        for (int k = 0; k < candidates_.count; ++k) {
+            const Shape& s = scene_.shapes[static_cast<size_t>(candidates_.index[k])];
+            const float di = DistanceToShape(s, p);
+            if (s.subtract) {
+                if (s.blend > 0) {
+                    const float h = Clamp01(0.5f - 0.5f * (d + di) / s.blend);
+                    d = d + (-di - d) * h + s.blend * h * (1 - h);
+                } else {
+                    d = std::max(d, -di);
+                }
+            } else if (s.blend > 0 && d < 1e8f) {
+                const float h = Clamp01(0.5f + 0.5f * (d - di) / s.blend);
+                d = d + (di - d) * h - s.blend * h * (1 - h);
+            } else {
+                d = std::min(d, di);
+            }
+        }
+        return d;
+    }
+
+    Sample Full(const Vec3& p) const
+    {
+        Sample out{1e9f, Vec3(), 0, 1, 0, 0};
+        bool first = true;
+        for (int k = 0; k < candidates_.count; ++k) {
+            const Shape& s = scene_.shapes[static_cast<size_t>(candidates_.index[k])];
+            const float di = DistanceToShape(s, p);
+            if (s.subtract) {
+                if (s.blend > 0) {
+                    const float h = Clamp01(0.5f - 0.5f * (out.distance + di) / s.blend);
+                    out.distance = out.distance + (-di - out.distance) * h + s.blend * h * (1 - h);
+                } else {
+                    out.distance = std::max(out.distance, -di);
+                }
+                continue;
+            }
+            const Material& m = scene_.materials[static_cast<size_t>(s.material)];
+            float h;
+            if (first) {
+                h = 1;
+                out.distance = di;
+            } else if (s.blend > 0) {
+                h = Clamp01(0.5f + 0.5f * (out.distance - di) / s.blend);
+                out.distance = out.distance + (di - out.distance) * h - s.blend * h * (1 - h);
+            } else {
+                h = di < out.distance ? 1.f : 0.f;
+                out.distance = std::min(out.distance, di);
+            }
+            if (h > 0) {
+                const Vec3 c = Textured(m, s, p);
+                if (first) {
+                    out.color = c;
+                    out.specular = m.specular;
+                    out.shininess = m.shininess;
+                    out.sheen = m.sheen;
+                    out.emissive = m.emissive;
+                } else {
+                    out.color = Mix(out.color, c, h);
+                    out.specular += (m.specular - out.specular) * h;
+                    out.shininess += (m.shininess - out.shininess) * h;
+                    out.sheen += (m.sheen - out.sheen) * h;
+                    out.emissive += (m.emissive - out.emissive) * h;
+                }
+            }
+            first = false;
+        }
+        return out;
+    }
+
+private:
+    static Vec3 Textured(const Material& m, const Shape& s, const Vec3& p)
+    {
+        const float k = m.textureScale;
+        switch (m.texture) {
+        case Texture::None:
+            return m.color;
+        case Texture::Hair: {
+            const Vec3 q = s.rotation.Apply(p - s.a);
+            const float n = Fbm(Vec3(q.x * 1.6f * k, q.y * 0.35f * k, q.z * 1.6f * k), 3);
+            return Mix(m.color2, m.color, SmoothStep(0.25f, 0.75f, n));
+        }
+        case Texture::Leather: {
+            const float n = Fbm(p * (0.9f * k), 3);
+            return Mix(m.color, m.color2, 0.35f * n);
+        }
+        case Texture::Canvas: {
+            const float weave = 0.5f + 0.25f * (std::sin(p.x * 2.2f * k) + std::sin(p.y * 2.2f * k));
+            const float n = Fbm(p * (0.06f * k), 4);
+            return Mix(m.color, m.color2, Clamp01(0.6f * n + 0.12f * weave));
+        }
+        case Texture::Skin: {
+            const float n = Fbm(p * (0.35f * k), 3);
+            return Mix(m.color, m.color2, 0.45f * n);
+        }
+        case Texture::Satin: {
+            const float n = Noise3(p * (0.15f * k));
+            return m.color * (0.92f + 0.16f * n);
+        }
+        case Texture::Wood: {
+            const float n = Fbm(Vec3(p.x * 0.05f * k, p.y * 0.6f * k, p.z * 0.05f * k), 3);
+            const float ring = Fract(n * 6);
+            return Mix(m.color, m.color2, SmoothStep(0.2f, 0.8f, ring));
+        }
+        case Texture::Fabric: {
+            const float n = Fbm(p * (0.5f * k), 2);
+            return Mix(m.color, m.color2, n);
+        }
+        case Texture::Metal: {
+            const float n = Fbm(Vec3(p.x * 2 * k, p.y * 0.1f * k, p.z * 2 * k), 2);
+            return Mix(m.color, m.color2, n);
+        }
+        case Texture::Crowd: {
+            const float cell = Hash3(static_cast<int>(std::floor(p.x * k)), static_cast<int>(std::floor(p.y * k)),
+                                     static_cast<int>(std::floor(p.z * k)));
+            const Vec3 tint = Mix(m.color, m.color2, cell);
+            return tint * (0.6f + 0.4f * Noise3(p * (3 * k)));
+        }
+        }
+        return m.color;
+    }
+
+    const Scene& scene_;
+    const Candidates& candidates_;
+};
+
+Vec3 NormalAt(const Evaluator& e, const Vec3& p, float eps)
+{
+    const Vec3 k0(1, -1, -1), k1(-1, -1, 1), k2(-1, 1, -1), k3(1, 1, 1);
+    const Vec3 n = k0 * e.Distance(p + k0 * eps) + k1 * e.Distance(p + k1 * eps) +
+                   k2 * e.Distance(p + k2 * eps) + k3 * e.Distance(p + k3 * eps);
+    return Normalize(n);
+}
+
+float Occlusion(const Evaluator& e, const Vec3& p, const Vec3& n, float scale)
+{
+    float occ = 0, weight = 1;
+    for (int i = 1; i <= 5; ++i) {
+        const float h = scale * 0.6f * static_cast<float>(i);
+        const float d = e.Distance(p + n * h);
+        occ += (h - d) * weight;
+        weight *= 0.6f;
+    }
+    return Clamp01(1 - 1.2f * occ / scale);
+}
+
+float SoftShadow(const Scene& scene, const Vec3& p, const Vec3& dir, float softness, float maxT)
+{
+    Candidates c;
+    float tEnter, tExit;
+    CollectCandidates(scene, p, dir, maxT, c, tEnter, tExit);
+    if (c.count == 0) return 1;
+    Evaluator e(scene, c);
+    float result = 1;
+    float t = std::max(0.05f, tEnter);
+    const float tEnd = std::min(maxT, tExit);
+    for (int i = 0; i < 96 && t < tEnd; ++i) {
+        const float d = e.Distance(p + dir * t);
+        if (d < 0.01f) return 0;
+        result = std::min(result, softness * d / t);
+        t += std::clamp(d, 0.05f, 12.f);
+    }
+    return Clamp01(result);
+}
+
+struct Traced {
+    Vec3 color;
+    float alpha;
+};
+
+Traced TraceRay(const Scene& scene, const Settings& st, const Vec3& origin, const Vec3& dir,
+                float u, float v, float pixelWorld)
+{
+    Candidates c;
+    float tEnter, tExit;
+    CollectCandidates(scene, origin, dir, st.maxDistance, c, tEnter, tExit);
+    float tHit = -1;
+    if (c.count > 0) {
+        Evaluator e(scene, c);
+        float t = tEnter;
+        for (int i = 0; i < 220 && t <= tExit; ++i) {
+            const float d = e.Distance(origin + dir * t);
+            const float eps = std::max(0.002f, pixelWorld * 0.25f * (1 + t * 0.0f));
+            if (d < eps) {
+                tHit = t;
+                break;
+            }
+            t += d * 0.85f;
+        }
+    }
+    // The transparent ground: a sprite's shadow becomes alpha.
+    if (st.transparentGround) {
+        float tGround = -1;
+        if (std::fabs(dir.z) > 1e-6f) tGround = (st.groundZ - origin.z) / dir.z;
+        if (tGround > 0 && (tHit < 0 || tGround < tHit)) {
+            const Vec3 g = origin + dir * tGround;
+            const float lit = SoftShadow(scene, g + Vec3(0, 0, 0.05f), Normalize(st.groundShadowDirection),
+                                         st.groundShadowSoftness, 600);
+            // Contact darkening where the body is close to the floor.
+            Candidates cg;
+            float a0, a1;
+            CollectCandidates(scene, g + Vec3(0, 0, 30), Vec3(0, 0, -1), 40, cg, a0, a1);
+            float contact = 0;
+            if (cg.count > 0) {
+                Evaluator eg(scene, cg);
+                const float d = eg.Distance(g + Vec3(0, 0, 1.5f));
+                contact = Clamp01(1 - d / 7) * 0.6f;
+            }
+            const float a = std::max((1 - lit) * st.shadowAlpha, contact * st.shadowAlpha);
+            return {Vec3(0.02f, 0.015f, 0.01f), a};
+        }
+    }
+    if (tHit < 0) {
+        if (st.background) return {st.background(dir, u, v), 1};
+        return {Vec3(), 0};
+    }
+    Evaluator e(scene, c);
+    const Vec3 p = origin + dir * tHit;
+    const float eps = std::max(0.01f, pixelWorld * 0.3f);
+    const Vec3 n = NormalAt(e, p, eps);
+    const Sample s = e.Full(p);
+    const Vec3 viewDir = -dir;
+    const float ao = st.occlusion > 0 ? 1 - st.occlusion * (1 - Occlusion(e, p, n, std::max(1.5f, pixelWorld * 3)))
+                                      : 1.f;
+    // Hemisphere ambient: sky above, bounce below.
+    const float up = 0.5f + 0.5f * n.z;
+    Vec3 light = Mix(st.ambientGround, st.ambient, up) * ao;
+    Vec3 spec;
+    for (const Light& l : st.lights) {
+        const Vec3 ld = Normalize(l.direction);
+        const float ndl = Dot(n, ld);
+        if (ndl <= 0) continue;
+        float sh = 1;
+        if (l.shadows) sh = SoftShadow(scene, p + n * (eps * 2), ld, l.softness, st.maxDistance);
+        light += l.color * (ndl * sh);
+        const Vec3 hv = Normalize(ld + viewDir);
+        const float ndh = std::max(0.f, Dot(n, hv));
+        spec += l.color * (s.specular * std::pow(ndh, s.shininess) * sh * (s.shininess + 8) / 24);
+    }
+    const float rim = std::pow(1 - Clamp01(Dot(n, viewDir)), 3.f) * s.sheen;
+    Vec3 color = s.color * light + spec + s.color * (rim * ao) + s.color * s.emissive;
+    if (st.fogDensity > 0) {
+        const float f = 1 - std::exp(-st.fogDensity * tHit);
+        color = Mix(color, st.fogColor, f);
+    }
+    return {color, 1};
+}
+
+}  // namespace
+
+Mat3 Mat3::operator*(const Mat3& o) const
+{
+    // Rows of the product: each row of this applied after o.
+    Mat3 m;
+    const Vec3 c0(o.r0.x, o.r1.x, o.r2.x), c1(o.r0.y, o.r1.y, o.r2.y), c2(o.r0.z, o.r1.z, o.r2.z);
+    m.r0 = Vec3(Dot(r0, c0), Dot(r0, c1), Dot(r0, c2));
+    m.r1 = Vec3(Dot(r1, c0), Dot(r1, c1), Dot(r1, c2));
+    m.r2 = Vec3(Dot(r2, c0), Dot(r2, c1), Dot(r2, c2));
+    return m;
+}
+
+Mat3 Mat3::RotateX(float a)
+{
+    Mat3 m;
+    const float c = std::cos(a), s = std::sin(a);
+    m.r1 = Vec3(0, c, -s);
+    m.r2 = Vec3(0, s, c);
+    return m;
+}
+
+Mat3 Mat3::RotateY(float a)
+{
+    Mat3 m;
+    const float c = std::cos(a), s = std::sin(a);
+    m.r0 = Vec3(c, 0, s);
+    m.r2 = Vec3(-s, 0, c);
+    return m;
+}
+
+Mat3 Mat3::RotateZ(float a)
+{
+    Mat3 m;
+    const float c = std::cos(a), s = std::sin(a);
+    m.r0 = Vec3(c, -s, 0);
+    m.r1 = Vec3(s, c, 0);
+    return m;
+}
+
+Mat3 Mat3::FromAxes(const Vec3& xa, const Vec3& ya, const Vec3& za)
+{
+    Mat3 m;
+    m.r0 = Vec3(xa.x, ya.x, za.x);
+    m.r1 = Vec3(xa.y, ya.y, za.y);
+    m.r2 = Vec3(xa.z, ya.z, za.z);
+    return m;
+}
+
+Vec3 Rgb(float r, float g, float b)
+{
+    return {std::pow(Clamp01(r), 2.2f), std::pow(Clamp01(g), 2.2f), std::pow(Clamp01(b), 2.2f)};
+}
+
+Vec3 Rgb(int r, int g, int b)
+{
+    return Rgb(static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f, static_cast<float>(b) / 255.f);
+}
+
+int Scene::AddMaterial(const Material& material)
+{
+    materials.push_back(material);
+    return static_cast<int>(materials.size()) - 1;
+}
+
+Shape& Scene::Sphere(const Vec3& centre, float radius, int material, float blend)
+{
+    Shape s;
+    s.kind = ShapeKind::Sphere;
+    s.a = centre;
+    s.radius = radius;
+    s.material = material;
+    s.blend = blend;
+    shapes.push_back(s);
+    return shapes.back();
+}
+
+Shape& Scene::Ellipsoid(const Vec3& centre, const Vec3& radii, int material, float blend, const Mat3& rotation)
+{
+    Shape s;
+    s.kind = ShapeKind::Ellipsoid;
+    s.a = centre;
+    s.size = radii;
+    s.material = material;
+    s.blend = blend;
+    s.rotation = rotation;
+    shapes.push_back(s);
+    return shapes.back();
+}
+
+Shape& Scene::Capsule(const Vec3& a, const Vec3& b, float ra, float rb, int material, float blend)
+{
+    Shape s;
+    s.kind = ShapeKind::Capsule;
+    s.a = a;
+    s.b = b;
+    s.radius = ra;
+    s.radius2 = rb;
+    s.material = material;
+    s.blend = blend;
+    shapes.push_back(s);
+    return shapes.back();
+}
+
+Shape& Scene::Box(const Vec3& centre, const Vec3& half, float rounding, int material, float blend, const Mat3& rotation)
+{
+    Shape s;
+    s.kind = ShapeKind::RoundBox;
+    s.a = centre;
+    s.size = half;
+    s.radius = rounding;
+    s.material = material;
+    s.blend = blend;
+    s.rotation = rotation;
+    shapes.push_back(s);
+    return shapes.back();
+}
+
+Shape& Scene::Cylinder(const Vec3& a, const Vec3& b, float radius, int material, float blend)
+{
+    Shape s;
+    s.kind = ShapeKind::Cylinder;
+    s.a = a;
+    s.b = b;
+    s.radius = radius;
+    s.material = material;
+    s.blend = blend;
+    shapes.push_back(s);
+    return shapes.back();
+}
+
+Shape& Scene::Plane(const Vec3& normal, float offset, int material)
+{
+    Shape s;
+    s.kind = ShapeKind::Plane;
+    s.b = Normalize(normal);
+    s.radius = offset;
+    s.material = material;
+    shapes.push_back(s);
+    return shapes.back();
+}
+
+Shape& Scene::Torus(const Vec3& centre, float major, float minor, int material, float blend, const Mat3& rotation)
+{
+    Shape s;
+    s.kind = ShapeKind::Torus;
+    s.a = centre;
+    s.size = Vec3(major, minor, 0);
+    s.material = material;
+    s.blend = blend;
+    s.rotation = rotation;
+    shapes.push_back(s);
+    return shapes.back();
+}
+
+void Scene::Finish()
+{
+    for (Shape& s : shapes) {
+        const float pad = s.blend * 0.5f + 0.01f;
+        s.unbounded = false;
+        switch (s.kind) {
+        case ShapeKind::Sphere:
+            s.boundCentre = s.a;
+            s.boundRadius = s.radius + pad;
+            break;
+        case ShapeKind::Ellipsoid:
+            s.boundCentre = s.a;
+            s.boundRadius = std::max(s.size.x, std::max(s.size.y, s.size.z)) + pad;
+            break;
+        case ShapeKind::Capsule:
+        case ShapeKind::Cylinder:
+            s.boundCentre = (s.a + s.b) * 0.5f;
+            s.boundRadius = Length(s.b - s.a) * 0.5f + std::max(s.radius, s.radius2) + pad;
+            break;
+        case ShapeKind::RoundBox:
+            s.boundCentre = s.a;
+            s.boundRadius = Length(s.size) + pad;
+            break;
+        case ShapeKind::Torus:
+            s.boundCentre = s.a;
+            s.boundRadius = s.size.x + s.size.y + pad;
+            break;
+        case ShapeKind::Plane:
+            s.unbounded = true;
+            break;
+        }
+    }
+}
+
+float Hash3(int x, int y, int z)
+{
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+                 static_cast<uint32_t>(z) * 2147483647u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return static_cast<float>(h & 0xFFFFFF) / 16777215.f;
+}
+
+float Noise3(const Vec3& p)
+{
+    const float fx = std::floor(p.x), fy = std::floor(p.y), fz = std::floor(p.z);
+    const int ix = static_cast<int>(fx), iy = static_cast<int>(fy), iz = static_cast<int>(fz);
+    float tx = p.x - fx, ty = p.y - fy, tz = p.z - fz;
+    tx = tx * tx * (3 - 2 * tx);
+    ty = ty * ty * (3 - 2 * ty);
+    tz = tz * tz * (3 - 2 * tz);
+    auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
+    const float c000 = Hash3(ix, iy, iz), c100 = Hash3(ix + 1, iy, iz);
+    const float c010 = Hash3(ix, iy + 1, iz), c110 = Hash3(ix + 1, iy + 1, iz);
+    const float c001 = Hash3(ix, iy, iz + 1), c101 = Hash3(ix + 1, iy, iz + 1);
+    const float c011 = Hash3(ix, iy + 1, iz + 1), c111 = Hash3(ix + 1, iy + 1, iz + 1);
+    return lerp(lerp(lerp(c000, c100, tx), lerp(c010, c110, tx), ty),
+                lerp(lerp(c001, c101, tx), lerp(c011, c111, tx), ty), tz);
+}
+
+float Fbm(const Vec3& p, int octaves)
+{
+    float sum = 0, amp = 0.5f, norm = 0;
+    Vec3 q = p;
+    for (int i = 0; i < octaves; ++i) {
+        sum += Noise3(q) * amp;
+        norm += amp;
+        amp *= 0.5f;
+        q = q * 2.03f + Vec3(17.1f, 9.3f, 3.7f);
+    }
+    return sum / norm;
+}
+
+uint8_t ToByte(float linear)
+{
+    const float v = std::pow(Clamp01(linear), 1 / 2.2f);
+    return static_cast<uint8_t>(std::lround(v * 255));
+}
+
+Image Render(const Scene& scene, const Camera& cam, int width, int height, const Settings& st, int threads)
+{
+    Image image(width, height);
+    const int n = std::max(1, st.samples);
+    const float pixelWorld = cam.orthographic ? 2 * cam.halfWidth / static_cast<float>(width)
+                                              : 2.f / (cam.focal * static_cast<float>(width));
+    auto renderRow = [&](int y) {
+        for (int x = 0; x < width; ++x) {
+            Vec3 sum;
+            float alphaSum = 0;
+            for (int sy = 0; sy < n; ++sy) {
+                for (int sx = 0; sx < n; ++sx) {
+                    const float px = (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / static_cast<float>(n));
+                    const float py = (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / static_cast<float>(n));
+                    const float u = px / static_cast<float>(width);
+                    const float v = py / static_cast<float>(height);
+                    // Image-plane offsets in units of the half width.
+                    const float ox = (u - cam.centreX) * 2;
+                    const float oy = (v - cam.centreY) * 2 * static_cast<float>(height) / static_cast<float>(width);
+                    Vec3 origin, dir;
+                    if (cam.orthographic) {
+                        origin = cam.position + cam.right * (ox * cam.halfWidth) + cam.down * (oy * cam.halfWidth);
+                        dir = cam.forward;
+                    } else {
+                        origin = cam.position;
+                        dir = Normalize(cam.forward * cam.focal + cam.right * ox + cam.down * oy);
+                    }
+                    const Traced t = TraceRay(scene, st, origin, dir, u, v, pixelWorld);
+                    sum += t.color * t.alpha;
+                    alphaSum += t.alpha;
+                }
+            }
+            uint8_t* out = image.Pixel(x, y);
+            const float count = static_cast<float>(n * n);
+            const float a = alphaSum / count;
+            if (alphaSum > 0) {
+                const Vec3 c = sum / alphaSum;
+                const float e = st.exposure;
+                // Soft shoulder so highlights roll off instead of clipping.
+                auto tone = [e](float v) { return 1 - std::exp(-v * e * 1.15f); };
+                out[0] = ToByte(tone(c.x));
+                out[1] = ToByte(tone(c.y));
+                out[2] = ToByte(tone(c.z));
+            }
+            out[3] = static_cast<uint8_t>(std::lround(Clamp01(a) * 255));
+        }
+    };
+    const int count = std::max(1, threads);
+    std::vector<std::thread> pool;
+    for (int t = 0; t < count; ++t) {
+        pool.emplace_back([&, t]() {
+            for (int y = t; y < height; y += count) renderRow(y);
+        });
+    }
+    for (std::thread& th : pool) th.join();
+    return image;
+}
+
+}  // namespace render3d

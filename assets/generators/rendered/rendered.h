@@ -1,0 +1,6 @@
+// The rendered pictures of the program folder's gfx/, one maker per group.
+#pragma once
+
+#include <string>
+
+bool MakeFighterSheets(const std::string& gfx);
