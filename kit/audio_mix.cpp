@@ -10,6 +10,9 @@ namespace {
 
 constexpr int BigEndianOutput = (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__) ? 1 : 0;
 
+// More than SDL's resampler holds back at the end of a converted sound.
+constexpr size_t TailPaddingFrames = 4096;
+
 void SetError(std::string* error, const std::string& text)
 {
     if (error)
@@ -108,16 +111,26 @@ bool ConvertToMixFormat(const DecodedSound& in, std::vector<int16_t>& stereo, st
         SetError(error, std::string("cannot convert the sound: ") + SDL_GetError());
         return false;
     }
-    bool ok = in.samples.empty() ||
-              SDL_AudioStreamPut(stream, in.samples.data(), static_cast<int>(in.samples.size() * sizeof(int16_t))) == 0;
-    ok = ok && SDL_AudioStreamFlush(stream) == 0;
-    if (ok) {
-        int bytes = SDL_AudioStreamAvailable(stream);
-        stereo.resize(static_cast<size_t>(bytes) / sizeof(int16_t));
-        int got = bytes > 0 ? SDL_AudioStreamGet(stream, stereo.data(), bytes) : 0;
-        ok = got >= 0;
-        stereo.resize(ok ? static_cast<size_t>(got) / sizeof(int16_t) / MixChannels * MixChannels : 0);
+    // SDL's flush keeps the resampler's last stretch back: push silence after the sound and
+    // cut the result to the sound's own length (the output starts aligned with the input).
+    const size_t frames = in.samples.size() / static_cast<size_t>(in.channels);
+    const size_t wanted = (frames * MixRate + static_cast<size_t>(in.rate) / 2) / static_cast<size_t>(in.rate);
+    std::vector<int16_t> silence(TailPaddingFrames * static_cast<size_t>(in.channels), 0);
+    bool ok = (in.samples.empty() || SDL_AudioStreamPut(stream, in.samples.data(),
+                                                        static_cast<int>(in.samples.size() * sizeof(int16_t))) == 0) &&
+              SDL_AudioStreamPut(stream, silence.data(), static_cast<int>(silence.size() * sizeof(int16_t))) == 0 &&
+              SDL_AudioStreamFlush(stream) == 0;
+    stereo.reserve(wanted * MixChannels);
+    int16_t piece[4096];
+    while (ok && stereo.size() < wanted * MixChannels) {
+        int got = SDL_AudioStreamGet(stream, piece, sizeof piece);
+        if (got < 0)
+            ok = false;
+        if (got <= 0)
+            break;
+        stereo.insert(stereo.end(), piece, piece + static_cast<size_t>(got) / sizeof(int16_t));
     }
+    stereo.resize(ok ? wanted * MixChannels : 0, 0);
     if (!ok)
         SetError(error, std::string("cannot convert the sound: ") + SDL_GetError());
     SDL_FreeAudioStream(stream);
@@ -291,8 +304,12 @@ size_t OggStreamDecoder::Decode(int16_t* out, size_t frames, bool loop)
                 continue;
             }
             in.finished = true;
-            if (in.converter)
+            if (in.converter) {
+                // The same held-back tail as in ConvertToMixFormat: a little silence pushes it out.
+                std::vector<int16_t> silence(TailPaddingFrames * static_cast<size_t>(in.converterChannels), 0);
+                SDL_AudioStreamPut(in.converter, silence.data(), static_cast<int>(silence.size() * sizeof(int16_t)));
                 SDL_AudioStreamFlush(in.converter);
+            }
             continue;
         }
         wrapped = false;
