@@ -1,0 +1,69 @@
+// The CPU cost of one frame of a busy screen: a full-screen picture, 50 lines of text and
+// 30 blended regions, drawn and presented on SDL's offscreen driver.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "game/screens/game_font.h"
+#include "game/screens/picture_slots.h"
+#include "kit/display.h"
+#include "kit/system.h"
+
+namespace {
+
+// Draws the busy screen when `busy`, else only clears and presents (the baseline).
+void Frame(benchmark::State& state, bool busy)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    InitSystemTools();
+    SetProgramFolderForTests(PUGNARA_DIST_DIR);
+    KDisplay display;
+    if (!display.OpenDisplay(800, 600, 0, true, "PUGNARA")) {
+        state.SkipWithError("no offscreen display");
+        return;
+    }
+    if (!LoadPictureSlot(0, "gfx\\mainmenu.jpg") || !LoadPictureSlot(17, "gfx\\BOXERS.png")) {
+        state.SkipWithError("the shipped pictures are missing");
+        return;
+    }
+    LoadFont(GameFont, "gfx\\font.tga", GameGlyphTable);
+    KGraphic* sheet = PictureSlots[17].picture.get();
+    char line[64];
+    for (auto _ : state) {
+        display.SetViewTransform(0, 0, 0, 1, true);
+        if (!busy) {
+            display.PresentFrame(false);
+            continue;
+        }
+        DrawPictureSlot(0, 0, 0, DrawOpaque, 0, 1.0f);
+        for (int i = 0; i < 50; ++i) {
+            std::snprintf(line, sizeof line, "Line %d of the Boxers list: $%d", i, 1000 * i);
+            DrawTextLeft(GameFont, line, 20, 10 + 11 * i, 0);
+        }
+        for (int i = 0; i < 30; ++i)
+            sheet->BlendRegionTransformed(static_cast<float>(125 * (i % 8)), 0, static_cast<float>(125 * (i % 8) + 125),
+                                          125, static_cast<float>(25 * i), 300, static_cast<float>(12 * i), 1.0f, 0.8f);
+        display.PresentFrame(false);
+    }
+    FreeFont(GameFont);
+    FreePictureSlots();
+    SetProgramFolderForTests("");
+}
+
+void BusyFrame(benchmark::State& state)
+{
+    Frame(state, true);
+}
+
+void EmptyFrame(benchmark::State& state)
+{
+    Frame(state, false);
+}
+
+}  // namespace
+
+// Process CPU time, so the software renderer's own threads are counted too.
+BENCHMARK(BusyFrame)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(EmptyFrame)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
