@@ -71,6 +71,17 @@ int ThreadCount()
     return count;
 }
 
+// A joined thread can stay listed for a moment after it ended, so the count is awaited.
+bool ThreadCountBecomes(int expected)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (ThreadCount() == expected)
+            return true;
+        Sleep(5);
+    }
+    return false;
+}
+
 void UseDiskDriver(const std::string& output)
 {
     setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -156,12 +167,12 @@ TEST(SoundClipTest, StreamedMusicLoopsUnderTheMusicMasterAndEndsWithItsClip)
                 first = new KSoundClip;
                 CHILD_CHECK(first->LoadStream(theme.c_str()));
                 CHILD_CHECK(first->PlayStream(true));
-                CHILD_CHECK(ThreadCount() == baseline + 1);
+                CHILD_CHECK(ThreadCountBecomes(baseline + 1));
             }
             SetMasterVolumes(50, 80);  // after the play, as the main menu's entry does
             Sleep(700);
             delete first;
-            CHILD_CHECK(ThreadCount() == baseline);
+            CHILD_CHECK(ThreadCountBecomes(baseline));
             Sleep(150);
 
             // The exit hook stops music that nobody deleted, and the device's thread with it;
@@ -169,12 +180,12 @@ TEST(SoundClipTest, StreamedMusicLoopsUnderTheMusicMasterAndEndsWithItsClip)
             KSoundClip* left = new KSoundClip;
             left->SetClipVolume(0);  // keeps the end of the output silent
             CHILD_CHECK(left->LoadStream(theme.c_str()) && left->PlayStream(true));
-            CHILD_CHECK(ThreadCount() == baseline + 1);
+            CHILD_CHECK(ThreadCountBecomes(baseline + 1));
             ShutdownSoundSystem();
-            CHILD_CHECK(ThreadCount() == beforeDevice);
+            CHILD_CHECK(ThreadCountBecomes(beforeDevice));
             CHILD_CHECK(left->PlayStream(true));
             left->PlaySample();
-            CHILD_CHECK(ThreadCount() == beforeDevice);
+            CHILD_CHECK(ThreadCountBecomes(beforeDevice));
             delete left;
         });
     std::vector<int16_t> out = ReadRaw(raw);
@@ -251,7 +262,7 @@ TEST(SoundClipTest, WithoutADeviceEverythingIsMuteAndStartsNoThread)
                     sample.SetClipVolume(80);
                     CHILD_CHECK(music.LoadStream(theme.c_str()));
                     CHILD_CHECK(music.PlayStream(true));
-                    CHILD_CHECK(ThreadCount() == before);
+                    CHILD_CHECK(ThreadCountBecomes(before));
                     Sleep(50);
                 }
                 ShutdownSoundSystem();
