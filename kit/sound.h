@@ -1,4 +1,7 @@
 // Sound: one voice per clip, a whole decoded sample or streamed music.
+// The audio device opens with the first clip; without one every call still succeeds and
+// nothing plays. A clip's loudness step is its volume x the master of its kind / 100,
+// held within 0..99; step 99 plays the sound as recorded.
 #pragma once
 
 class KSoundClip {
@@ -25,5 +28,6 @@ private:
     Voice* voice_;
 };
 
-// Masters in percent for music and effects; a negative value leaves that one unchanged.
+// Masters in percent for music and effects (both start at 100); a negative value leaves
+// that one unchanged. Samples follow the effects master, streams the music master.
 void SetMasterVolumes(int musicPercent, int effectsPercent);
