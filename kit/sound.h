@@ -1,6 +1,6 @@
 // Sound: one voice per clip, a whole decoded sample or streamed music.
-// The audio device opens with the first clip; without one every call still succeeds and
-// nothing plays. A clip's loudness step is its volume x the master of its kind / 100,
+// The audio device opens with the first clip; without one nothing plays and no thread
+// starts, while loads still answer as they would with a device. A clip's loudness step is its volume x the master of its kind / 100,
 // held within 0..99; step 99 plays the sound as recorded.
 #pragma once
 
