@@ -55,7 +55,7 @@ uint32_t HeadlessMilliseconds()
     return SimulatedNow;
 }
 
-void RunFightTicks(int ticks)
+void RunFightTicks(int ticks, FighterStepObserver afterStep)
 {
     for (int tick = 0; tick < ticks; ++tick) {
         const uint32_t interval = static_cast<uint32_t>(12 * FightState.MatchSpeed);
@@ -63,6 +63,10 @@ void RunFightTicks(int ticks)
         SimulatedNow = FightState.LastStepTime + interval + 1u;
         FightState.LastStepTime = SimulatedNow;
         StepFighter(Opponent);
+        if (afterStep)
+            afterStep(Opponent);
         StepFighter(PlayerBoxer);
+        if (afterStep)
+            afterStep(PlayerBoxer);
     }
 }

@@ -13,6 +13,9 @@ void StartHeadlessFight(int16_t fight);
 // The simulated ElapsedMilliseconds.
 uint32_t HeadlessMilliseconds();
 
+// Called after each fighter's step with the fighter's number.
+using FighterStepObserver = void (*)(int16_t who);
+
 // Runs exactly this many ticks. Each tick comes on the first millisecond after more than
 // 12 x MatchSpeed have passed since LastStepTime, as the fight screen's frames would see it.
-void RunFightTicks(int ticks);
+void RunFightTicks(int ticks, FighterStepObserver afterStep = nullptr);

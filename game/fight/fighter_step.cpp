@@ -274,11 +274,17 @@ int16_t FacingToward(float x, float y, float otherX, float otherY)
 void StepFighter(int16_t who)
 {
     const bool fullStep = AdvanceFighter(who);
-    // The floors end every step, a stopped fight's too: a knockdown can leave the downed
-    // fighter's energy far below zero, and the stop sequence still shows his bar.
-    RaiseFloors(SelfOf(who));
-    if (!fullStep)
+    if (!fullStep) {
+        // A step cut short by a stop still keeps the fighter in the square and his bars at 1 or
+        // more: a stop at a round's first tick would leave the player's boxer at (350, 350), and a
+        // knockdown can leave the downed fighter's energy far below zero, for the whole sequence.
+        Fighter& fighter = SelfOf(who);
+        fighter.x = std::clamp(fighter.x, RingLow, RingHigh);
+        fighter.y = std::clamp(fighter.y, RingLow, RingHigh);
+        RaiseFloors(fighter);
         return;
+    }
+    RaiseFloors(SelfOf(who));
     // The crowd's noise, drawn at every step that is not cut short by a stop.
     if (Rnd(500) < 2) {
         PlaySound(CrowdSample);
