@@ -122,8 +122,8 @@ int RunGame()
     }
     FightState.LastStepTime = ElapsedMilliseconds();
 
-    const Prefs prefs = ReadPrefs();
     GameDisplay = new KDisplay();
+    const Prefs prefs = ReadPrefs();
     if (!GameDisplay->OpenDisplay(ScreenWidth, ScreenHeight, static_cast<uint16_t>(prefs.colorDepth & 0xFFFF),
                                   prefs.windowed != 0, "PUGNARA")) {
         // The kit has said what failed.

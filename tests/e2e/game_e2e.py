@@ -323,8 +323,12 @@ def no_audio_run(display):
     if check(game.find_window(), "without an audio device the game runs (mute)"):
         game.move(5, 5)
         check(game.screenshot() is not None, "and draws frames")
-        game.process.send_signal(signal.SIGTERM)
-        check(game.wait() == 0, "and ends with status 0")
+        quit_button = button_records(folder)[4]
+        game.move(quit_button[4] + quit_button[2] // 2, quit_button[5] + quit_button[3] // 2)
+        game.xdotool("mousedown", 1)
+        time.sleep(0.15)
+        game.xdotool("mouseup", 1)
+        check(game.wait() == 0, "the quit button ends it with status 0")
 
 
 def missing_font_run(display):

@@ -1,7 +1,15 @@
 #include "game/screens/screen_state.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/screens/game_font.h"
 #include "game/screens/game_loop.h"
+#include "game/screens/picture_slots.h"
 #include "support/spine_fixture.h"
+#include "support/temp_folder.h"
+#include "world/world_fixture.h"
 
 namespace {
 
@@ -255,6 +263,123 @@ TEST_F(ArrowTest, LimitSoundAtMostEvery750Milliseconds)
         sounds += ArrowLimitSoundDue();
     }
     EXPECT_EQ(sounds, 3);  // at 751, 1502 and 2253 ms
+}
+
+}  // namespace
+
+namespace {
+
+using EntryTest = SpineTest;
+
+TEST_F(EntryTest, MenuLevelEntriesFreeEveryPicture)
+{
+    const struct {
+        int16_t screen;
+        bool kept;
+    } cases[] = {{NewManagerScreen, false}, {BoxersScreen, true}, {LoadSaveScreen, true}, {FinanceScreen, true}};
+    for (const auto& c : cases) {
+        PictureSlots[6].picture = std::make_unique<KGraphic>();
+        PictureSlots[99].picture = std::make_unique<KGraphic>();
+        ButtonTable[7].state = 1;
+        ScreenId = c.screen;
+        EXPECT_TRUE(EnterScreen());
+        EXPECT_EQ(PictureSlots[6].picture != nullptr, c.kept) << c.screen;
+        EXPECT_EQ(PictureSlots[99].picture != nullptr, c.kept) << c.screen;
+        EXPECT_EQ(ButtonTable[7].state, -1);
+    }
+    FreePictureSlots();
+}
+
+class GameOverTest : public SpineTest {
+protected:
+    void TearDown() override
+    {
+        SetProgramFolderForTests("");
+        SpineTest::TearDown();
+    }
+    TempFolder folder;
+};
+
+TEST_F(GameOverTest, ClosingClickMakesANewWorldAndShowsTheMainMenu)
+{
+    world_fixture::WriteDataFiles(folder);
+    SetProgramFolderForTests(folder.Path());
+    ScreenId = FinanceScreen;
+    InGameMenuOpen = 1;
+    PopupId = 13;
+    GameOver = 1;
+    BankBalance = -5000;
+    Click(400, 300);
+    UpdateScreen();
+    EXPECT_EQ(ScreenId, MainMenuScreen);
+    EXPECT_EQ(GameOver, 0);
+    EXPECT_EQ(PopupId, 0);
+    EXPECT_NE(BankBalance, -5000);
+    EXPECT_FALSE(WorldUnusable);
+}
+
+TEST_F(GameOverTest, UnusableDataEndsTheProgram)
+{
+    SetProgramFolderForTests(folder.Path());  // no data files at all
+    ScreenId = BoxersScreen;
+    PopupId = 13;
+    GameOver = 1;
+    Click(400, 300);
+    UpdateScreen();
+    EXPECT_TRUE(WorldUnusable);
+    EXPECT_EQ(QuitRequested, 1);
+    WorldUnusable = false;
+}
+
+// The texts drawn in one frame, glyphs on one line joined.
+std::vector<std::string> Texts;
+const Glyph* LastGlyphTable = GameGlyphTable;
+int LastY = -1, LastEnd = 0;
+
+void CollectText(int index, int x, int y)
+{
+    const Glyph& g = LastGlyphTable[index];
+    if (Texts.empty() || y != LastY || x > LastEnd + 1)
+        Texts.emplace_back();
+    Texts.back() += static_cast<char>(g.code);
+    LastY = y;
+    LastEnd = x + g.advance;
+}
+
+using OverlayDrawTest = SpineTest;
+
+TEST_F(OverlayDrawTest, TheTipHidesThePopupAndTheSkillsWindow)
+{
+    LoadFont(GameFont, "gfx\\no-such-font.tga", GameGlyphTable);
+    SetGlyphWatcher(CollectText);
+    auto drawn = [](const std::string& text) {
+        for (const std::string& t : Texts)
+            if (t == text)
+                return true;
+        return false;
+    };
+    ScreenId = FinanceScreen;
+    ManagerSkillsWindow = 1;
+    GameMonth = 2;
+    GameYear = 2031;
+
+    TipOfTheMonth = 3;
+    Texts.clear();
+    DrawScreen();
+    EXPECT_TRUE(drawn("Tip of the Month"));
+    EXPECT_TRUE(drawn("MAR 2031"));
+    EXPECT_TRUE(drawn("for 6 months the game is over!"));
+    EXPECT_FALSE(drawn("Manager Skills"));
+
+    TipOfTheMonth = 0;
+    Texts.clear();
+    DrawScreen();
+    EXPECT_FALSE(drawn("Tip of the Month"));
+    EXPECT_TRUE(drawn("Manager Skills"));
+    EXPECT_TRUE(drawn("Negotiating"));
+
+    SetGlyphWatcher(nullptr);
+    FreeFont(GameFont);
 }
 
 }  // namespace
