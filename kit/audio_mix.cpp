@@ -19,13 +19,13 @@ void SetError(std::string* error, const std::string& text)
         *error = text;
 }
 
-// Opening a file that is not Ogg Vorbis must not leave a half-open decoder behind.
 OggOpenResult OpenVorbis(const std::string& path, OggVorbis_File& file)
 {
     int result = ov_fopen(path.c_str(), &file);
     if (result == 0)
         return OggOpenResult::Opened;
-    // ov_fopen cleans up after itself on failure; -1 means fopen failed.
+    // -1 is fopen's failure (a missing file); an empty or foreign file gives OV_ENOTVORBIS,
+    // a damaged header other negatives: all of those are "not Ogg Vorbis" to the player.
     return result == -1 ? OggOpenResult::CannotOpen : OggOpenResult::NotOggVorbis;
 }
 
