@@ -68,3 +68,8 @@ void FinishPump();
 void ApplyCursorWish();
 
 uint64_t MonotonicNanoseconds();
+
+// The keys a key id stands for: SDL key codes, found through the keyboard's layout (the
+// key marked A types a on any layout), and the US-position scancode when the layout has
+// no such key. Returns how many.
+int KeyIdToKeys(int keyId, SDL_Keycode codes[2], SDL_Scancode usPositions[2]);

@@ -69,9 +69,9 @@ void SamplePointer()
     Pointer.left = left;
 }
 
-// Key ids to SDL key codes (by layout) and the US-position scancode when the layout
-// has no such key.
-int KeyCodes(int keyId, SDL_Keycode codes[2], SDL_Scancode fallback[2])
+}  // namespace
+
+int KeyIdToKeys(int keyId, SDL_Keycode codes[2], SDL_Scancode fallback[2])
 {
     if (keyId >= KeyA && keyId <= KeyZ) {
         codes[0] = SDLK_a + (keyId - KeyA);
@@ -96,8 +96,6 @@ int KeyCodes(int keyId, SDL_Keycode codes[2], SDL_Scancode fallback[2])
     default: return 0;
     }
 }
-
-}  // namespace
 
 void FinishPump()
 {
@@ -137,7 +135,7 @@ bool IsKeyDown(int keyId)
     }
     SDL_Keycode codes[2] = {};
     SDL_Scancode fallback[2] = {};
-    int count = KeyCodes(keyId, codes, fallback);
+    int count = KeyIdToKeys(keyId, codes, fallback);
     int length = 0;
     const Uint8* state = SDL_GetKeyboardState(&length);
     for (int i = 0; i < count; ++i) {
