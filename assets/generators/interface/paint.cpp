@@ -265,8 +265,10 @@ void Plate(Canvas& canvas, double x, double y, double w, double h, const PlateSt
     cairo_t* cr = canvas.cr;
     cairo_save(cr);
     // Drop shadow first so the plate sits on the scene.
-    RoundedRect(cr, x + 2, y + 3, w, h, style.radius);
-    FillRgb(cr, Hex(0x000000), 0.45);
+    if (style.shadow) {
+        RoundedRect(cr, x + 2, y + 3, w, h, style.radius);
+        FillRgb(cr, Hex(0x000000), 0.45);
+    }
     cairo_surface_t* texture = LeatherTexture(static_cast<int>(std::ceil(w)) + 2, static_cast<int>(std::ceil(h)) + 2,
                                               style.base, style.seed, style.grain);
     RoundedRect(cr, x, y, w, h, style.radius);

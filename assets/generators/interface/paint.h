@@ -81,6 +81,7 @@ struct PlateStyle {
     double bevel = 1.0;
     uint32_t seed = 1;
     double grain = 1.0;
+    bool shadow = true;  // off inside atlases, where it would spill into the next region
 };
 void Plate(Canvas& canvas, double x, double y, double w, double h, const PlateStyle& style);
 // A sunken dark field where code writes text.
