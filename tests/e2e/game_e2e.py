@@ -71,6 +71,15 @@ def picture(path):
     return read_tga(out)
 
 
+def mean_difference(shot, pic, x, y, w, h):
+    """Mean absolute channel difference of the same w x h region of two pictures."""
+    total = 0
+    for row in range(y, y + h):
+        for a, b in zip(shot[2][row][x:x + w], pic[2][row][x:x + w]):
+            total += abs(a[0] - b[0]) + abs(a[1] - b[1]) + abs(a[2] - b[2])
+    return total / (3.0 * w * h)
+
+
 def region_differences(shot, sx, sy, pic, px, py, w, h):
     """How many pixels of the w x h region at (sx, sy) of the shot differ from (px, py) of pic."""
     differ = 0
@@ -85,33 +94,6 @@ def region_differences(shot, sx, sy, pic, px, py, w, h):
 
 # ---------------------------------------------------------------- program folder
 
-NAME_FILES = [("chinese-name", 19), ("east-name", 62), ("east-surname", 87), ("english-name", 19),
-              ("english-surname", 3589), ("french-name", 19), ("french-surname", 509),
-              ("german-name", 19), ("german-surname", 462), ("holland-name", 42),
-              ("holland-surname", 59), ("italian-name", 169), ("italian-surname", 249),
-              ("japanese-name", 19), ("japanese-surname", 29), ("spanish-name", 19),
-              ("spanish-surname", 637)]
-LIMITS = [260, 200, 190, 175, 168, 160, 154, 147, 140, 135, 130, 126, 122, 118, 115, 112, 108]
-
-
-def write_fixture_data(folder):
-    """Small data files of the shape the game reads, while none ship yet."""
-    data = os.path.join(folder, "data")
-    os.makedirs(data, exist_ok=True)
-
-    def write(name, text):
-        with open(os.path.join(data, name), "wb") as f:
-            f.write(text.encode("ascii"))
-
-    write("nation.ini", "".join("[%d]\r\nLong=Nation %d\r\nShort=N%02d\r\nData1=%d\r\nData2=%d\r\n"
-                                % (n, n, n, 1 + n % 10, 1 + (n * 7) % 10) for n in range(1, 61)))
-    write("weights.ini", "".join("[%d]\r\nN=Class %d\r\nW=%d\r\n" % (c, c, LIMITS[c - 1])
-                                 for c in range(1, 18)))
-    for name, sections in NAME_FILES:
-        write(name + ".ini", "".join("[%d]\r\nN=%s%d\r\n" % (k, name.split("-")[0].title(), k)
-                                     for k in range(1, sections + 1)))
-
-
 def program_folder():
     folder = tempfile.mkdtemp(prefix="pugnara-e2e-")
     TEMPORARY.append(folder)
@@ -122,8 +104,6 @@ def program_folder():
         else:
             shutil.copy2(source, folder)
     os.makedirs(os.path.join(folder, "save"), exist_ok=True)
-    if not os.path.exists(os.path.join(folder, "data", "nation.ini")):
-        write_fixture_data(folder)
     # Windowed, colour depth -1, as the launcher writes it.
     with open(os.path.join(folder, "prefs"), "wb") as f:
         f.write(struct.pack("<ii", 1, -1))
@@ -289,6 +269,12 @@ def main_menu_run(display):
               "the hovered button shows its highlight from the menu picture")
         check(region_differences(hovered, 0, 566, plain, 0, 566, 735, 24) > 0, "the hover text is drawn at y 570")
         check(region_differences(hovered, 0, 0, plain, 0, 0, 800, y) == 0, "nothing else changes")
+        # The JPEG is the previous present, with the game's pointer drawn on it.
+        jpeg = picture(os.path.join(folder, "screenshot.jpg"))
+        px, py = x + width // 2, y + height // 2
+        check(jpeg[:2] == (800, 600), "the JPEG is 800 x 600")
+        check(mean_difference(jpeg, hovered, px + 2, py + 2, 12, 12) > 3 * mean_difference(jpeg, hovered, 20, 20, 64, 64),
+              "the JPEG shows the pointer that the TGA leaves out")
 
     game.process.send_signal(signal.SIGTERM)
     check(game.wait() == 0, "SIGTERM ends the game with status 0")
