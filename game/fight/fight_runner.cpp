@@ -59,8 +59,10 @@ void RunFightTicks(int ticks, FighterStepObserver afterStep)
 {
     for (int tick = 0; tick < ticks; ++tick) {
         const uint32_t interval = static_cast<uint32_t>(12 * FightState.MatchSpeed);
-        // Unsigned differences, so the clock may wrap as the real one does.
-        SimulatedNow = FightState.LastStepTime + interval + 1u;
+        // The first frame on which more than the interval has passed; unsigned differences, so
+        // the clock may wrap as the real one does.
+        if (SimulatedNow - FightState.LastStepTime <= interval)
+            SimulatedNow = FightState.LastStepTime + interval + 1u;
         FightState.LastStepTime = SimulatedNow;
         StepFighter(Opponent);
         if (afterStep)
