@@ -1,0 +1,209 @@
+// The display on a real X server of its own (Xvfb, no window manager), driven by
+// xdotool: where SDL alone gets the pointer and full screen wrong.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "kit/display.h"
+#include "kit/graphic.h"
+#include "kit/image_codec.h"
+#include "kit/input.h"
+#include "kit/system.h"
+#include "kit_test_support.h"
+
+namespace {
+
+bool OnPath(const char* program)
+{
+    std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+class X11Test : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!OnPath("Xvfb") || !OnPath("xdotool")) {
+            return;
+        }
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) {
+            return;
+        }
+        server_ = fork();
+        if (server_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlive a crashed test
+            dup2(pipeFds[1], 3);
+            int null = open("/dev/null", O_WRONLY);
+            dup2(null, 2);
+            execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(pipeFds[1]);
+        // The server writes its display number once it accepts clients.
+        std::string number;
+        pollfd waiting{pipeFds[0], POLLIN, 0};
+        while (poll(&waiting, 1, 10000) > 0) {
+            char c = 0;
+            if (read(pipeFds[0], &c, 1) != 1 || c == '\n') {
+                break;
+            }
+            number += c;
+        }
+        close(pipeFds[0]);
+        if (!number.empty()) {
+            display_ = ":" + number;
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        if (server_ > 0) {
+            kill(server_, SIGTERM);
+            waitpid(server_, nullptr, 0);
+            server_ = -1;
+        }
+    }
+    void SetUp() override
+    {
+        if (display_.empty()) {
+            GTEST_SKIP() << "Xvfb and xdotool are needed";
+        }
+        const char* old = std::getenv("DISPLAY");
+        savedDisplay_ = old ? old : "";
+        hadDisplay_ = old != nullptr;
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        savedDriver_ = driver ? driver : "";
+        hadDriver_ = driver != nullptr;
+        setenv("DISPLAY", display_.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    }
+    void TearDown() override
+    {
+        if (hadDisplay_) {
+            setenv("DISPLAY", savedDisplay_.c_str(), 1);
+        } else {
+            unsetenv("DISPLAY");
+        }
+        if (hadDriver_) {
+            setenv("SDL_VIDEODRIVER", savedDriver_.c_str(), 1);
+        } else {
+            unsetenv("SDL_VIDEODRIVER");
+        }
+    }
+
+    static void Xdotool(const std::string& arguments)
+    {
+        std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+
+    // A few pumps, so the server has seen the move.
+    static void Settle(KDisplay& display)
+    {
+        for (int i = 0; i < 4; ++i) {
+            display.PresentFrame(false);
+        }
+    }
+
+    static pid_t server_;
+    static std::string display_;
+    std::string savedDisplay_;
+    std::string savedDriver_;
+    bool hadDisplay_ = false;
+    bool hadDriver_ = false;
+};
+
+pid_t X11Test::server_ = -1;
+std::string X11Test::display_;
+
+// The window is centred on the 1024 x 768 screen at (112, 84).
+TEST_F(X11Test, PointerOutsideTheWindowHasTrueNegativeCoordinates)
+{
+    KDisplay display;
+    ASSERT_TRUE(display.OpenDisplay(800, 600, 0xFFFF, true, "PUGNARA"));
+    EXPECT_FALSE(display.IsHardwareAccelerated());  // Mesa's own answer under GLX
+    Xdotool("mousemove 512 384");
+    Settle(display);
+    EXPECT_EQ(CursorX(), 400);
+    EXPECT_EQ(CursorY(), 300);
+    EXPECT_FALSE(LeftButtonPressed());
+
+    Xdotool("mousedown 1");
+    Settle(display);
+    EXPECT_TRUE(LeftButtonPressed());
+    Xdotool("mousemove 10 20");
+    Settle(display);
+    EXPECT_EQ(CursorX(), 10 - 112);
+    EXPECT_EQ(CursorY(), 20 - 84);
+    EXPECT_TRUE(LeftButtonPressed());
+    Xdotool("mouseup 1");
+    Settle(display);
+    EXPECT_FALSE(LeftButtonPressed());  // released outside, still seen
+
+    Xdotool("mousemove 1000 700");
+    Settle(display);
+    EXPECT_GE(CursorX(), 800);
+    EXPECT_GE(CursorY(), 600);
+}
+
+TEST_F(X11Test, KeysAreHeldUntilReleased)
+{
+    KDisplay display;
+    ASSERT_TRUE(display.OpenDisplay(800, 600, 0xFFFF, true, "PUGNARA"));
+    Xdotool("mousemove 512 384");
+    Xdotool("keydown Escape");
+    Settle(display);
+    EXPECT_TRUE(IsKeyDown(KeyEscape));
+    EXPECT_FALSE(IsKeyDown(KeyF12));
+    Xdotool("keyup Escape");
+    AwaitKeyUp(KeyEscape);
+    EXPECT_FALSE(IsKeyDown(KeyEscape));
+
+    Xdotool("keydown shift keydown a");
+    Settle(display);
+    EXPECT_TRUE(IsKeyDown(KeyA));
+    EXPECT_TRUE(IsKeyDown(KeyLeftShift) || IsKeyDown(KeyRightShift));
+    Xdotool("keyup a keyup shift");
+    Settle(display);
+    EXPECT_FALSE(IsKeyDown(KeyA));
+}
+
+// Without a window manager nothing grants a full-screen request; the picture must still
+// fill the window that exists and the pointer map onto it.
+TEST_F(X11Test, FullScreenWithoutAWindowManagerStaysConsistent)
+{
+    ScratchFolder scratch;
+    KDisplay display;
+    ASSERT_TRUE(display.OpenDisplay(800, 600, 16, false, "PUGNARA"));
+    Settle(display);
+    display.SetViewTransform(0, 0, 0, 1, true);
+    FillRectangle(0, 0, 800, 600, 0, 1, 0, 1);
+    FillRectangle(0, 0, 1, 1, 1, 0, 0, 1);
+    std::string path = scratch.File("shot.tga");
+    ASSERT_TRUE(display.SaveScreenImage(path.c_str(), 2, 0, 0));
+    DecodedImage shot;
+    ASSERT_TRUE(DecodeImageFile(path, shot));
+    ASSERT_EQ(shot.width, 800);
+    ASSERT_EQ(shot.height, 600);
+    EXPECT_EQ(PixelAt(shot, 0, 0)[0], 255);
+    EXPECT_EQ(PixelAt(shot, 799, 599)[1], 255);
+    EXPECT_EQ(PixelAt(shot, 799, 599)[0], 0);
+
+    Xdotool("mousemove 512 384");
+    Settle(display);
+    EXPECT_EQ(CursorX(), 400);
+    EXPECT_EQ(CursorY(), 300);
+}
+
+}  // namespace
