@@ -40,9 +40,9 @@ render3d::Settings SpriteLight()
     s.ambientGround = Vec3(0.12f, 0.1f, 0.09f);
     s.transparentGround = true;
     s.groundZ = 0;
-    s.shadowAlpha = 0.5f;
+    s.shadowAlpha = 0.42f;
     s.groundShadowDirection = Vec3(-0.04f, -0.06f, 1);
-    s.groundShadowSoftness = 1.2f;
+    s.groundShadowSoftness = 2.2f;
     s.exposure = 1.1f;
     return s;
 }

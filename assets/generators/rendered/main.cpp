@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     };
     const Step steps[] = {
         {"fighters", MakeFighterSheets},
+        {"fight screen", MakeFightScreen},
     };
     bool ok = true;
     for (const Step& step : steps) {

@@ -4,3 +4,4 @@
 #include <string>
 
 bool MakeFighterSheets(const std::string& gfx);
+bool MakeFightScreen(const std::string& gfx);

@@ -171,6 +171,13 @@ double Width(const std::string& text, const Style& style)
     return w;
 }
 
+void WithCairo(Image& image, const std::function<void(cairo_t*)>& draw)
+{
+    Canvas c = Open(image);
+    draw(c.cr);
+    Close(c, image);
+}
+
 void Blend(Image& dst, const Image& src, int ox, int oy)
 {
     for (int y = 0; y < src.height; ++y) {

@@ -1,7 +1,10 @@
 // Display type drawn with cairo straight into our RGBA pictures.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include <cairo.h>
 
 #include "common/image.h"
 
@@ -28,6 +31,9 @@ void DrawCentered(Image& image, const std::string& text, double x, double y, dou
 void DrawLeft(Image& image, const std::string& text, double x, double baseline, const Style& style);
 // The width of the text in this style.
 double Width(const std::string& text, const Style& style);
+
+// Runs drawing code on a cairo context over the picture.
+void WithCairo(Image& image, const std::function<void(cairo_t*)>& draw);
 
 // Alpha-blends src over dst at (x, y).
 void Blend(Image& dst, const Image& src, int x, int y);
