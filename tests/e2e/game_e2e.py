@@ -170,7 +170,7 @@ class Game:
     def key(self, name):
         # Held for more than a frame or two: the game samples keys once a frame.
         self.xdotool("keydown", name)
-        time.sleep(0.15)
+        time.sleep(0.2)
         self.xdotool("keyup", name)
         time.sleep(0.3)
 
@@ -180,11 +180,16 @@ class Game:
         for path in (tga, jpg):
             if os.path.exists(path):
                 os.remove(path)
-        self.key("F12")
-        deadline = time.time() + 5
-        while not os.path.exists(tga) and time.time() < deadline:
-            time.sleep(0.1)
-        return read_tga(tga) if os.path.exists(tga) else None
+        # A press shorter than a frame is lost; on a loaded machine frames can be slow.
+        for _ in range(3):
+            self.key("F12")
+            deadline = time.time() + 3
+            while not os.path.exists(tga) and time.time() < deadline:
+                time.sleep(0.1)
+            if os.path.exists(tga):
+                time.sleep(0.3)  # the rename has happened; let the held frames pass
+                return read_tga(tga)
+        return None
 
     def wait(self, seconds=15):
         try:
@@ -342,6 +347,15 @@ def missing_pointer_run(display):
     check("Pointer2.tga" in text, "naming the file on stderr")
 
 
+def missing_data_run(display):
+    folder = program_folder()
+    os.remove(os.path.join(folder, "data", "weights.ini"))
+    game = Game(folder, base_env(display))
+    status = game.wait(30)
+    check(status not in (None, 0), "a missing data file ends the game with a failure status")
+    check("weights.ini" in game.stderr_text(), "naming the file on stderr")
+
+
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
@@ -355,6 +369,7 @@ def main():
             no_audio_run(x.display)
             missing_font_run(x.display)
             missing_pointer_run(x.display)
+            missing_data_run(x.display)
         no_display_run()
     finally:
         for folder in TEMPORARY:
