@@ -17,7 +17,8 @@ int main(int argc, char** argv)
     const std::string dist = argv[1];
     using Maker = bool (*)(const std::string&);
     const Maker makers[] = {MakeFont, MakePointers, MakeEngineLogo, MakeMainMenu, MakeButtonLayouts,
-                            MakeNewManager, MakeSkillIcons, MakeCareerAtlas, MakePanels};
+                            MakeNewManager, MakeSkillIcons, MakeCareerAtlas, MakePanels,
+                            MakeFinancePanel, MakeRankings, MakeLoadSave, MakeCalendar, MakeLauncher};
     // Every picture is independent: draw them side by side.
     std::vector<char> results(sizeof makers / sizeof makers[0], 0);
     std::vector<std::thread> threads;
