@@ -161,7 +161,7 @@ TEST_F(EscapeTest, InGameMenuToggle)
         ReturnScreen = c.returnScreen;
         GameOver = c.gameOver;
         PopupId = c.gameOver ? 13 : 4;
-        input.keys[KeyEscape] = true;
+        input.keys[24] = true;  // the kit's id of Escape
         HandleGlobalKeys();
         EXPECT_EQ(ScreenId, c.screenAfter) << c.name;
         EXPECT_EQ(InGameMenuOpen, c.menuOpenAfter) << c.name;
@@ -200,7 +200,7 @@ TEST_F(EscapeTest, F2EndsTheFightAfterThisRound)
     for (const auto& c : cases) {
         ScreenId = c.screen;
         FightState.CurrentRound = 2;
-        input.keys[KeyF2] = true;
+        input.keys[11] = true;  // the kit's id of F2
         HandleGlobalKeys();
         EXPECT_EQ(FightState.CurrentRound, c.roundAfter) << c.screen;
     }
