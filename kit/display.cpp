@@ -267,7 +267,19 @@ bool KDisplay::OpenDisplay(int width, int height, uint16_t depth, bool windowed,
     }
     // A full-screen window that lost the focus to a message box must stay up.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // Video stays up between displays: the launcher replaces its window, and a fresh
+    // connection right after the last one closed can meet an X server in its reset.
+    // Only a driver no longer wanted is let go.
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        const char* current = SDL_GetCurrentVideoDriver();
+        const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        std::string name = current ? current : "";
+        bool wanted = hint && *hint ? HintNames(name.c_str()) : name != "offscreen" && name != "dummy";
+        if (!wanted || name.empty()) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::string reason = std::string("Could not initialize openGL: ") + SDL_GetError();
         ShowMessageBox("error", reason.c_str());
         return false;
@@ -364,7 +376,6 @@ void KDisplay::CloseDisplay()
     OpenDisplayState = nullptr;
     ++DisplayGeneration;
     d = DisplayState();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool KDisplay::IsHardwareAccelerated() const
