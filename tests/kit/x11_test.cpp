@@ -5,7 +5,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <string>
+#include <thread>
+
+#include <SDL.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -204,6 +208,49 @@ TEST_F(X11Test, FullScreenWithoutAWindowManagerStaysConsistent)
     Settle(display);
     EXPECT_EQ(CursorX(), 400);
     EXPECT_EQ(CursorY(), 300);
+}
+
+// A window that maps takes the focus (a message box does); the game then stands still in
+// its present until it is in front again, yet a SIGTERM still ends the wait.
+TEST_F(X11Test, PresentWaitsInTheBackgroundAndEndsOnSigterm)
+{
+    KDisplay display;
+    ASSERT_TRUE(display.OpenDisplay(800, 600, 0xFFFF, true, "PUGNARA"));
+    Settle(display);
+    SDL_Window* other = SDL_CreateWindow("other", 0, 0, 64, 64, SDL_WINDOW_SHOWN);
+    ASSERT_NE(other, nullptr);
+    SDL_SetWindowInputFocus(other);
+    Xdotool("search --name '^other$' windowfocus --sync");
+
+    using Clock = std::chrono::steady_clock;
+    std::thread refocus([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        std::system("xdotool search --name '^PUGNARA$' windowfocus >/dev/null 2>&1");
+    });
+    auto start = Clock::now();
+    display.PresentFrame(true);
+    auto waited = Clock::now() - start;
+    refocus.join();
+    EXPECT_GE(waited, std::chrono::milliseconds(500));
+    EXPECT_LT(waited, std::chrono::seconds(5));
+    EXPECT_FALSE(display.QuitPending());
+
+    Xdotool("search --name '^other$' windowfocus --sync");
+    for (int i = 0; i < 10; ++i) {  // let the focus change arrive
+        PumpOneMessage();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::thread terminate([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        kill(getpid(), SIGTERM);
+    });
+    start = Clock::now();
+    display.PresentFrame(true);
+    waited = Clock::now() - start;
+    terminate.join();
+    EXPECT_GE(waited, std::chrono::milliseconds(250));
+    EXPECT_TRUE(display.QuitPending());
+    SDL_DestroyWindow(other);
 }
 
 }  // namespace
