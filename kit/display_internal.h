@@ -73,3 +73,6 @@ uint64_t MonotonicNanoseconds();
 // key marked A types a on any layout), and the US-position scancode when the layout has
 // no such key. Returns how many.
 int KeyIdToKeys(int keyId, SDL_Keycode codes[2], SDL_Scancode usPositions[2]);
+
+// Tests take the padded-texture path of drivers without non-power-of-two textures.
+void SetPowerOfTwoTexturesForTests(bool on);

@@ -29,6 +29,7 @@ namespace {
 
 // Fixed per picture when it is loaded, as the programs expect.
 bool Smoothing = true;
+bool PowerOfTwoOnly = false;
 
 int NextPowerOfTwo(int value)
 {
@@ -121,8 +122,10 @@ bool KGraphic::LoadImageFile(const char* path, bool /*sizedFormat*/, bool keepAl
     Texture t;
     t.width = image.width;
     t.height = image.height;
-    t.textureWidth = OpenDisplayState->nonPowerOfTwo ? image.width : NextPowerOfTwo(image.width);
-    t.textureHeight = OpenDisplayState->nonPowerOfTwo ? image.height : NextPowerOfTwo(image.height);
+    // OpenGL 1.1 drivers take power-of-two sizes only; the game's pictures are not.
+    const bool anySize = OpenDisplayState->nonPowerOfTwo && !PowerOfTwoOnly;
+    t.textureWidth = anySize ? image.width : NextPowerOfTwo(image.width);
+    t.textureHeight = anySize ? image.height : NextPowerOfTwo(image.height);
     if (t.textureWidth > OpenDisplayState->maxTextureSize || t.textureHeight > OpenDisplayState->maxTextureSize) {
         return false;
     }
@@ -273,4 +276,9 @@ void StrokeLine(float x1, float y1, float x2, float y2, float red, float green, 
 void SetSmoothing(bool on)
 {
     Smoothing = on;
+}
+
+void SetPowerOfTwoTexturesForTests(bool on)
+{
+    PowerOfTwoOnly = on;
 }

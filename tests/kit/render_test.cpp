@@ -9,6 +9,8 @@
 #include <string>
 
 #include "kit/display.h"
+#include "kit/display_internal.h"
+#include "kit/input.h"
 #include "kit/graphic.h"
 #include "kit/image_codec.h"
 #include "kit_test_support.h"
@@ -273,9 +275,103 @@ TEST_F(RenderTest, PresentsAreAtLeastFourteenMillisecondsApart)
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5 * 14));
 }
 
+// Smoothing is fixed when a picture loads: the fight screen's per-frame switch does not
+// change pictures loaded before it.
+TEST_F(RenderTest, SmoothingAppliesToPicturesLoadedFromThenOn)
+{
+    DecodedImage stripes = SolidImage(4, 1, 0, 0, 0);
+    PixelAt(stripes, 2, 0)[0] = PixelAt(stripes, 3, 0)[0] = 255;
+    SetSmoothing(false);
+    auto sharp = Picture(stripes, "sharp.tga");
+    SetSmoothing(true);
+    auto smooth = Picture(stripes, "smooth.tga");
+    SetSmoothing(false);
+    sharp->BlendRegionTransformed(0, 0, 4, 1, 20, 20, 0, 4, 1);   // 16 x 4 on screen
+    smooth->BlendRegionTransformed(0, 0, 4, 1, 20, 40, 0, 4, 1);
+    DecodedImage shot = Shot();
+    int sharpLevels = 0;
+    int smoothLevels = 0;
+    for (int x = 14; x < 30; ++x) {
+        int a = PixelAt(shot, x, 21)[0];
+        int b = PixelAt(shot, x, 41)[0];
+        sharpLevels += a != 0 && a != 255;
+        smoothLevels += b != 0 && b != 255;
+    }
+    EXPECT_EQ(sharpLevels, 0);
+    EXPECT_GT(smoothLevels, 1);
+}
+
+// Drivers without non-power-of-two textures get padded ones: the same pixels on screen,
+// and nothing from the padding.
+TEST_F(RenderTest, PaddedTexturesDrawTheSamePixels)
+{
+    DecodedImage source = SolidImage(10, 6, 0, 0, 0);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            PixelAt(source, x, y)[0] = static_cast<uint8_t>(20 * x + 5);
+            PixelAt(source, x, y)[1] = static_cast<uint8_t>(40 * y + 5);
+        }
+    }
+    SetPowerOfTwoTexturesForTests(true);
+    auto padded = Picture(source, "padded.tga");
+    SetPowerOfTwoTexturesForTests(false);
+    auto exact = Picture(source, "exact.tga");
+    EXPECT_EQ(padded->GetWidth(), 10.0f);
+    EXPECT_EQ(padded->GetHeight(), 6.0f);
+    padded->BlendRegion(0, 0, 16, 8, 0, 0);  // past the picture: only the picture shows
+    exact->CopyRegion(0, 0, 10, 6, 30, 0);
+    DecodedImage shot = Shot();
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const uint8_t* p = PixelAt(shot, x, y);
+            if (x < 10 && y < 6) {
+                ASSERT_TRUE(IsColour(shot, x, y, 20 * x + 5, 40 * y + 5, 0));
+                ASSERT_TRUE(IsColour(shot, 30 + x, y, 20 * x + 5, 40 * y + 5, 0));
+            } else {
+                ASSERT_EQ(p[0] + p[1] + p[2], 0) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(RenderTest, SoftwareGlIsNotHardwareAccelerated)
 {
     EXPECT_FALSE(display_->IsHardwareAccelerated());
+}
+
+// Full screen on the offscreen driver's 1024 x 768 desktop: a 400 x 400 picture lands in
+// a centred 768 x 768 square; screenshots come back at the picture's size and the pointer,
+// at the desktop's corner, lies in the left bar.
+TEST(FullScreenTest, PictureFillsACentredSquareOfTheDesktop)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    KDisplay display;
+    if (!display.OpenDisplay(400, 400, 0, false, "PUGNARA")) {
+        GTEST_SKIP() << "no GL context can be made here";
+    }
+    if (OpenDisplayState->drawableWidth != 1024 || OpenDisplayState->drawableHeight != 768) {
+        GTEST_SKIP() << "the offscreen desktop is not 1024 x 768 here";
+    }
+    display.SetBackgroundColor(0, 0, 1, 1);
+    display.SetViewTransform(0, 0, 0, 1, true);
+    FillRectangle(0, 0, 200, 400, 1, 0, 0, 1);
+    FillRectangle(200, 0, 400, 400, 0, 1, 0, 1);
+    ScratchFolder scratch;
+    std::string path = scratch.File("shot.tga");
+    ASSERT_TRUE(display.SaveScreenImage(path.c_str(), 2, 0, 0));
+    DecodedImage shot;
+    ASSERT_TRUE(DecodeImageFile(path, shot));
+    ASSERT_EQ(shot.width, 400);
+    ASSERT_EQ(shot.height, 400);
+    EXPECT_TRUE(IsColour(shot, 0, 0, 255, 0, 0));       // no bar inside the picture
+    EXPECT_TRUE(IsColour(shot, 198, 399, 255, 0, 0));
+    EXPECT_TRUE(IsColour(shot, 201, 0, 0, 255, 0));
+    EXPECT_TRUE(IsColour(shot, 399, 399, 0, 255, 0));
+
+    display.PresentFrame(false);
+    EXPECT_LT(CursorX(), 0);
+    EXPECT_EQ(CursorY(), 0);
 }
 
 }  // namespace
