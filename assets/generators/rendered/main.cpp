@@ -19,6 +19,7 @@ int main(int argc, char** argv)
     const Step steps[] = {
         {"fighters", MakeFighterSheets},
         {"fight screen", MakeFightScreen},
+        {"portraits", MakePortraits},
     };
     bool ok = true;
     for (const Step& step : steps) {

@@ -5,3 +5,4 @@
 
 bool MakeFighterSheets(const std::string& gfx);
 bool MakeFightScreen(const std::string& gfx);
+bool MakePortraits(const std::string& gfx);
