@@ -18,19 +18,15 @@ void IniIndex::Build(const IniReader& reader)
     keys_.clear();
     const std::string& text = *text_;
     // Any "[name]" with no ']' inside the name starts at a '[' and ends at the first ']'
-    // after it, so one pass over the '[' finds every header the scan could find.
-    std::vector<size_t> nextClose(text.size() + 1, std::string::npos);
-    for (size_t i = text.size(); i-- > 0;)
-        nextClose[i] = text[i] == ']' ? i : nextClose[i + 1];
-    for (size_t p = 0; p < text.size(); ++p) {
-        if (text[p] != '[')
+    // after it, so one pass over the '[' finds every header the scan could find. Longer
+    // names are left to the scan.
+    for (size_t p = text.find('['); p != std::string::npos; p = text.find('[', p + 1)) {
+        const size_t span = std::min(MaxIndexedName + 1, text.size() - p - 1);
+        const void* close = std::memchr(text.data() + p + 1, ']', span);
+        if (!close)
             continue;
-        const size_t close = nextClose[p + 1];
-        if (close == std::string::npos)
-            break;
-        if (close - p - 1 > MaxIndexedName)
-            continue;
-        headers_.emplace(text.substr(p + 1, close - p - 1), p);
+        const size_t length = static_cast<size_t>(static_cast<const char*>(close) - text.data()) - p - 1;
+        headers_.emplace(text.substr(p + 1, length), p);
     }
 }
 

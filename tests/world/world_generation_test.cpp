@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -271,4 +272,24 @@ TEST(ShippedWorld, KeepsEveryInvariant)
     EXPECT_EQ(SurnameCount, 5621);
     ExpectWorldInvariants();
     SetProgramFolderForTests("");
+}
+
+// The draws and their order are part of the game: a world from a fixed seed and fixed data
+// files never changes unnoticed.
+TEST_F(WorldTest, AWorldFromAFixedSeedIsAlwaysTheSame)
+{
+    SeedRandom(2024);
+    ASSERT_TRUE(NewWorld());
+    uint64_t hash = 1469598103934665603ull;
+    const auto mix = [&hash](const void* field, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(field);
+        for (size_t i = 0; i < size; ++i)
+            hash = (hash ^ bytes[i]) * 1099511628211ull;
+    };
+    // Field by field, so the padding of the record does not count.
+    for (const Boxer& b : Boxers) {
+        mix(&b.index, offsetof(Boxer, hand) + 1 - offsetof(Boxer, index));
+        mix(&b.skills, offsetof(Boxer, retiring) + 1 - offsetof(Boxer, skills));
+    }
+    EXPECT_EQ(hash, 14385987733003641487ull);
 }
