@@ -349,8 +349,8 @@ Stereo ThemeMusic() {
 }
 
 Stereo LauncherMusic() {
-  // The verse alone, slower and soft: 8 bars at 100 beats a minute, 19.2 seconds.
-  Loop loop(100.0f, 8);
+  // The verse alone, slower and soft: 8 bars at 96 beats a minute, 20 seconds.
+  Loop loop(96.0f, 8);
   uint64_t seed = 2000;
   for (int bar = 0; bar < 8; ++bar) {
     const Chord chord = ChordNamed(VerseChords[bar]);
