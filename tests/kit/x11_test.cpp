@@ -71,6 +71,10 @@ protected:
     }
     static void TearDownTestSuite()
     {
+        // The kit keeps video up between displays; it must let go before its server ends.
+        while (SDL_WasInit(SDL_INIT_VIDEO)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
         if (server_ > 0) {
             kill(server_, SIGTERM);
             waitpid(server_, nullptr, 0);
