@@ -416,7 +416,11 @@ bool MakeCareerAtlas(const std::string& dist)
         s.radius = 4;
         s.body = i == 0 ? Hex(0x7a1c16) : Hex(0x1d3f7a);
         ButtonFace(canvas, x, 926, 32, 32, "", false, s);
-        DrawEmblem(cr, i == 0 ? Emblem::Gloves : Emblem::Lightning, x + 16, 942, i == 0 ? 30 : 24, true);
+        cairo_save(cr);
+        cairo_rectangle(cr, x + 2, 928, 28, 28);
+        cairo_clip(cr);
+        DrawEmblem(cr, i == 0 ? Emblem::Gloves : Emblem::Lightning, x + 16, 941, i == 0 ? 19 : 24, true);
+        cairo_restore(cr);
     }
 
     // Managed-boxer row plates by weight group: gold, silver, bronze.

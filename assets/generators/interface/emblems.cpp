@@ -36,16 +36,17 @@ void DrawEmblem(cairo_t* cr, Emblem emblem, double cx, double cy, double s, bool
     case Emblem::Gloves: {
         const Rgb red = lit ? Hex(0xe0392a) : Palette::Red;
         const Rgb blue = lit ? Hex(0x3d72d8) : Palette::Blue;
+        // Two gloves meeting fist to fist: the opponent's red and the player's blue.
         cairo_save(cr);
-        cairo_translate(cr, cx - 3 * u, cy + 2 * u);
-        cairo_rotate(cr, -0.5);
-        Glove(cr, -20 * u, -12 * u, 32 * u, 25 * u, red);
+        cairo_translate(cr, cx - 16 * u, cy + 3 * u);
+        cairo_rotate(cr, -0.35);
+        Glove(cr, -16 * u, -12 * u, 30 * u, 24 * u, red);
         cairo_restore(cr);
         cairo_save(cr);
-        cairo_translate(cr, cx + 3 * u, cy + 2 * u);
+        cairo_translate(cr, cx + 16 * u, cy + 3 * u);
         cairo_scale(cr, -1, 1);
-        cairo_rotate(cr, -0.5);
-        Glove(cr, -20 * u, -12 * u, 32 * u, 25 * u, blue);
+        cairo_rotate(cr, -0.35);
+        Glove(cr, -16 * u, -12 * u, 30 * u, 24 * u, blue);
         cairo_restore(cr);
         break;
     }
