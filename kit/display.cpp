@@ -117,6 +117,9 @@ void MeasureDrawable(DisplayState& d)
 
 void PrepareLastFrameTexture(DisplayState& d)
 {
+    if (!d.copyPresentedFrames) {
+        return;
+    }
     int w = d.nonPowerOfTwo ? d.viewport.width : NextPowerOfTwo(d.viewport.width);
     int h = d.nonPowerOfTwo ? d.viewport.height : NextPowerOfTwo(d.viewport.height);
     if (w == d.lastFrameTextureWidth && h == d.lastFrameTextureHeight && d.lastFrameTexture) {
@@ -161,6 +164,20 @@ void ApplyView(const DisplayState& d)
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }
+
+// Mesa's software renderers keep the back buffer through a swap (and a per-frame copy
+// there costs as much as a clear); elsewhere its content after a swap is undefined.
+bool IsSoftwareRenderer(const std::string& renderer)
+{
+    for (const char* software : {"llvmpipe", "softpipe", "software rasterizer", "swrast"}) {
+        if (renderer.find(software) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CopyFramesAlways = false;
 
 bool IsOpenBy(const KDisplay* display)
 {
@@ -339,6 +356,8 @@ bool KDisplay::OpenDisplay(int width, int height, uint16_t depth, bool windowed,
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     d.nonPowerOfTwo = (version && std::atoi(version) >= 2) ||
                       (extensions && std::strstr(extensions, "GL_ARB_texture_non_power_of_two"));
+    d.copyPresentedFrames =
+        CopyFramesAlways || !IsSoftwareRenderer(Lower(reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     d.maxTextureSize = maxSize > 0 ? maxSize : 1024;
@@ -389,10 +408,8 @@ bool KDisplay::IsHardwareAccelerated() const
         renderer.find("gdi generic") != std::string::npos) {
         return false;
     }
-    for (const char* software : {"llvmpipe", "softpipe", "software rasterizer", "swrast"}) {
-        if (renderer.find(software) != std::string::npos) {
-            return false;
-        }
+    if (IsSoftwareRenderer(renderer)) {
+        return false;
     }
     // Mesa's own answer, only under GLX: through EGL the same entry point returns garbage.
     if (OpenDisplayState->x11) {
@@ -465,7 +482,7 @@ void KDisplay::PresentFrame(bool waitWhileInactive)
     }
     DisplayState& d = *OpenDisplayState;
     SleepUntil(d.lastPresentNanoseconds + MinimumFrameNanoseconds);
-    if (d.lastFrameTexture && d.viewport.width > 0 && d.viewport.height > 0) {
+    if (d.copyPresentedFrames && d.lastFrameTexture && d.viewport.width > 0 && d.viewport.height > 0) {
         glBindTexture(GL_TEXTURE_2D, d.lastFrameTexture);
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, d.viewport.x,
                             d.drawableHeight - d.viewport.y - d.viewport.height,
@@ -545,6 +562,11 @@ bool KDisplay::SaveScreenImage(const char* path, int format, int width, int heig
         shot = ScaleImage(shot, targetWidth, targetHeight);
     }
     return EncodeImageFile(path, format, shot);
+}
+
+void SetFrameCopiesForTests(bool always)
+{
+    CopyFramesAlways = always;
 }
 
 void PumpOneMessage()

@@ -47,6 +47,7 @@ struct DisplayState {
     int lastFrameTextureWidth = 0;
     int lastFrameTextureHeight = 0;
     bool lastFrameValid = false;
+    bool copyPresentedFrames = true;
     bool nonPowerOfTwo = false;
     int maxTextureSize = 0;
     bool cursorShown = true;
@@ -76,3 +77,6 @@ int KeyIdToKeys(int keyId, SDL_Keycode codes[2], SDL_Scancode usPositions[2]);
 
 // Tests take the padded-texture path of drivers without non-power-of-two textures.
 void SetPowerOfTwoTexturesForTests(bool on);
+
+// Tests take the per-frame copy of the presented frame even where the back buffer keeps it.
+void SetFrameCopiesForTests(bool always);

@@ -244,25 +244,42 @@ TEST_F(RenderTest, LinesRunThroughPixelCentres)
     EXPECT_TRUE(IsColour(shot, 71, 20, 0, 0, 0));
 }
 
-// The JPEG of F12 is taken before the clear and shows the frame last presented; once the
-// frame is cleared the back buffer is what counts.
-TEST_F(RenderTest, ScreenshotsBeforeTheClearShowThePresentedFrame)
+// The JPEG of F12 is taken before the clear and shows the frame last presented, whether
+// the back buffer kept it or the kit copied it at the present; once the frame is cleared
+// the back buffer is what counts.
+TEST(PresentedFrameTest, ScreenshotsBeforeTheClearShowThePresentedFrame)
 {
-    FillRectangle(0, 0, 100, 80, 1, 0, 0, 1);
-    display_->PresentFrame(false);
-    display_->ResetViewTransform();
-    std::string jpeg = scratch_.File("shot.jpg");
-    ASSERT_TRUE(display_->SaveScreenImage(jpeg.c_str(), 1, 50, 40));
-    DecodedImage previous;
-    ASSERT_TRUE(DecodeImageFile(jpeg, previous));
-    EXPECT_EQ(previous.width, 50);
-    EXPECT_EQ(previous.height, 40);
-    EXPECT_TRUE(IsColour(previous, 25, 20, 255, 0, 0, 8));
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    for (bool copies : {false, true}) {
+        SetFrameCopiesForTests(copies);
+        KDisplay display;
+        if (!display.OpenDisplay(ScreenWidth, ScreenHeight, 0, true, "PUGNARA")) {
+            SetFrameCopiesForTests(false);
+            GTEST_SKIP() << "no GL context can be made here";
+        }
+        ScratchFolder scratch;
+        display.SetViewTransform(0, 0, 0, 1, true);
+        FillRectangle(0, 0, 100, 80, 1, 0, 0, 1);
+        display.PresentFrame(false);
+        display.ResetViewTransform();
+        std::string jpeg = scratch.File("shot.jpg");
+        ASSERT_TRUE(display.SaveScreenImage(jpeg.c_str(), 1, 50, 40));
+        DecodedImage previous;
+        ASSERT_TRUE(DecodeImageFile(jpeg, previous));
+        EXPECT_EQ(previous.width, 50);
+        EXPECT_EQ(previous.height, 40);
+        EXPECT_TRUE(IsColour(previous, 25, 20, 255, 0, 0, 8)) << "copies " << copies;
 
-    display_->SetBackgroundColor(0, 1, 0, 1);
-    display_->SetViewTransform(0, 0, 0, 1, true);
-    DecodedImage current = Shot();
-    EXPECT_TRUE(IsColour(current, 50, 40, 0, 255, 0));
+        display.SetBackgroundColor(0, 1, 0, 1);
+        display.SetViewTransform(0, 0, 0, 1, true);
+        std::string tga = scratch.File("shot.tga");
+        ASSERT_TRUE(display.SaveScreenImage(tga.c_str(), 2, 0, 0));
+        DecodedImage current;
+        ASSERT_TRUE(DecodeImageFile(tga, current));
+        EXPECT_TRUE(IsColour(current, 50, 40, 0, 255, 0)) << "copies " << copies;
+    }
+    SetFrameCopiesForTests(false);
 }
 
 TEST_F(RenderTest, PresentsAreAtLeastFourteenMillisecondsApart)
