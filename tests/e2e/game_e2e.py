@@ -167,12 +167,12 @@ class Game:
 
     def move(self, x, y):
         self.xdotool("mousemove", "--window", self.window, x, y)
-        time.sleep(0.3)
+        time.sleep(0.5)  # a few frames, so the previous present has the pointer there too
 
     def key(self, name):
         # Held for more than a frame or two: the game samples keys once a frame.
         self.xdotool("keydown", name)
-        time.sleep(0.2)
+        time.sleep(0.3)
         self.xdotool("keyup", name)
         time.sleep(0.3)
 
@@ -319,7 +319,7 @@ def no_audio_run(display):
         quit_button = button_records(folder)[4]
         game.move(quit_button[4] + quit_button[2] // 2, quit_button[5] + quit_button[3] // 2)
         game.xdotool("mousedown", 1)
-        time.sleep(0.15)
+        time.sleep(0.3)
         game.xdotool("mouseup", 1)
         check(game.wait() == 0, "the quit button ends it with status 0")
 
