@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -354,7 +355,13 @@ bool KDisplay::OpenDisplay(int width, int height, uint16_t depth, bool windowed,
 
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    d.nonPowerOfTwo = (version && std::atoi(version) >= 2) ||
+    int major = 0;
+    int minor = 0;
+    if (version) {
+        std::sscanf(version, "%d.%d", &major, &minor);
+    }
+    d.clampToEdge = major > 1 || (major == 1 && minor >= 2);
+    d.nonPowerOfTwo = major >= 2 ||
                       (extensions && std::strstr(extensions, "GL_ARB_texture_non_power_of_two"));
     d.copyPresentedFrames =
         CopyFramesAlways || !IsSoftwareRenderer(Lower(reinterpret_cast<const char*>(glGetString(GL_RENDERER))));

@@ -49,6 +49,7 @@ struct DisplayState {
     bool lastFrameValid = false;
     bool copyPresentedFrames = true;
     bool nonPowerOfTwo = false;
+    bool clampToEdge = false;  // OpenGL 1.2 and later
     int maxTextureSize = 0;
     bool cursorShown = true;
 };
