@@ -20,6 +20,7 @@ int main(int argc, char** argv)
         {"fighters", MakeFighterSheets},
         {"fight screen", MakeFightScreen},
         {"portraits", MakePortraits},
+        {"corner screen", MakeCornerScreen},
     };
     bool ok = true;
     for (const Step& step : steps) {

@@ -29,6 +29,7 @@ struct Face {
     int top;         // 0 bare, 1 vest, 2 robe, 3 towel
     Vec3 topColor;
     bool scar, bruise, cauliflower, broken;
+    int damage;      // corner close-ups: 0 fresh, 1 hurt, 2 badly hurt
 };
 
 float H(int n, int k) { return render3d::Hash3(n, k, 77); }
@@ -132,6 +133,7 @@ void Sculpt(render3d::Scene& scene, const Face& f, int n)
     const Vec3 scarA = h.P(Vec3(f.yaw > 0 ? 1.5f : -5.5f, -8.6f, 4.4f)), scarB = h.P(Vec3(f.yaw > 0 ? 5.5f : -1.5f, -8.0f, 2.6f));
     const Vec3 bruiseAt = h.P(Vec3(n % 2 ? 3.4f : -3.4f, -7.8f, -0.6f));
     const bool scar = f.scar, bruise = f.bruise;
+    const float harm = f.damage == 0 ? 0.f : (f.damage == 1 ? 0.7f : 1.f);
     const Mat3 local = rot;
     const bool shaved = f.hairStyle == 0;
     skin.paint = [=](const Vec3& p) {
@@ -153,6 +155,25 @@ void Sculpt(render3d::Scene& scene, const Face& f, int n)
         if (bruise) {
             const float d = render3d::Length(p - bruiseAt);
             c = Mix(c, Vec3(0.16f, 0.06f, 0.12f) + skinC * 0.3f, 0.55f * render3d::Clamp01(1 - d / 2.4f));
+        }
+        if (harm > 0) {
+            // Punishment: swollen purple eyes, a red nose and mouth, blood from a cut brow.
+            const float ex = std::fabs(q.x) - 3.3f, ez = q.z - 0.8f;
+            const float eye = std::exp(-(ex * ex + ez * ez * 1.2f) / 7.f) * (q.y < -4 ? 1.f : 0.f);
+            c = Mix(c, Vec3(0.12f, 0.02f, 0.09f), std::min(1.f, harm * 1.1f * eye));
+            const float nose = std::exp(-(q.x * q.x + (q.z + 2) * (q.z + 2)) / 4.f) * (q.y < -7 ? 1.f : 0.f);
+            c = Mix(c, Vec3(0.55f, 0.06f, 0.06f), harm * 0.7f * nose);
+            const float mouth = std::exp(-(q.x * q.x * 0.4f + (q.z + 6) * (q.z + 6)) / 2.5f) * (q.y < -6 ? 1.f : 0.f);
+            c = Mix(c, Vec3(0.45f, 0.03f, 0.04f), harm * 0.75f * mouth);
+            const float ribs = std::exp(-((q.x + 8) * (q.x + 8) + (q.z + 34) * (q.z + 34)) / 40.f);
+            c = Mix(c, Vec3(0.38f, 0.05f, 0.1f), harm * 0.8f * ribs);
+            if (harm > 0.9f) {
+                const float cut = SegmentDistance(q, Vec3(2.4f, -8.9f, 4.4f), Vec3(5.6f, -8.3f, 3.4f));
+                const float drip = SegmentDistance(q, Vec3(5.0f, -8.6f, 3.4f), Vec3(5.3f, -8.4f, 0.6f));
+                const float nosebleed = SegmentDistance(q, Vec3(0.9f, -9.7f, -3.0f), Vec3(1.1f, -9.4f, -5.2f));
+                const float blood = std::min(cut, std::min(drip * 1.4f, nosebleed * 1.2f));
+                c = Mix(c, Vec3(0.32f, 0.01f, 0.02f), 0.9f * render3d::Clamp01(1.5f - blood / 0.3f));
+            }
         }
         return c;
     };
@@ -329,6 +350,8 @@ void Sculpt(render3d::Scene& scene, const Face& f, int n)
     }
 }
 
+render3d::Settings StudioLight(const Vec3& back);
+
 Image RenderPortrait(int n)
 {
     const Face f = Design(n);
@@ -343,6 +366,11 @@ Image RenderPortrait(int n)
     cam.down = render3d::Cross(cam.forward, cam.right);
     cam.focal = 4.2f;
     cam.centreY = 0.47f;
+    return render3d::Render(scene, cam, 256, 256, StudioLight(f.backdrop));
+}
+
+render3d::Settings StudioLight(const Vec3& back)
+{
     render3d::Settings st;
     st.samples = 2;
     render3d::Light key;
@@ -361,17 +389,39 @@ Image RenderPortrait(int n)
     st.ambient = Vec3(0.14f, 0.14f, 0.16f);
     st.ambientGround = Vec3(0.05f, 0.04f, 0.04f);
     st.occlusion = 0.8f;
-    const Vec3 back = f.backdrop;
     st.background = [back](const Vec3&, float u, float v) {
         const float dx = u - 0.42f, dy = v - 0.38f;
         const float glow = std::exp(-(dx * dx + dy * dy) * 5.5f);
         const float grain = render3d::Fbm(Vec3(u * 9, v * 9, 1), 3);
         return back * (0.25f + 0.9f * glow) * (0.9f + 0.2f * grain);
     };
-    return render3d::Render(scene, cam, 256, 256, st);
+    return st;
 }
 
 }  // namespace
+
+Image RenderCloseUp(int area, int damage, int width, int height)
+{
+    // The player's corner always sees the same face: a plain, shaved-headed boxer.
+    Face f = Design(6);
+    f.yaw = 0.12f;
+    f.tilt = 0;
+    f.scar = f.bruise = false;
+    f.top = 0;
+    f.damage = damage;
+    render3d::Scene scene;
+    Sculpt(scene, f, 6);
+    scene.Finish();
+    static const float centres[4][3] = {{0, 1.2f, 9}, {0, -2.2f, 7}, {0, -6.2f, 7}, {0, -30, 34}};
+    render3d::Camera cam;
+    cam.orthographic = false;
+    cam.position = Vec3(centres[area][0], -95, centres[area][1]);
+    cam.forward = Vec3(0, 1, 0);
+    cam.right = Vec3(1, 0, 0);
+    cam.down = Vec3(0, 0, -1);
+    cam.focal = 95 / centres[area][2];
+    return render3d::Render(scene, cam, width, height, StudioLight(Rgb(40, 30, 26)));
+}
 
 bool MakePortraits(const std::string& gfx)
 {
