@@ -12,8 +12,10 @@
 
 namespace {
 
-// Draws the busy screen when `busy`, else only clears and presents (the baseline).
-void Frame(benchmark::State& state, bool busy)
+enum Parts { Picture = 1, Text = 2, Regions = 4, Everything = 7 };
+
+// Clears, draws the chosen parts of the busy screen and presents.
+void Frame(benchmark::State& state, int parts)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -33,16 +35,13 @@ void Frame(benchmark::State& state, bool busy)
     char line[64];
     for (auto _ : state) {
         display.SetViewTransform(0, 0, 0, 1, true);
-        if (!busy) {
-            display.PresentFrame(false);
-            continue;
-        }
-        DrawPictureSlot(0, 0, 0, DrawOpaque, 0, 1.0f);
-        for (int i = 0; i < 50; ++i) {
+        if (parts & Picture)
+            DrawPictureSlot(0, 0, 0, DrawOpaque, 0, 1.0f);
+        for (int i = 0; (parts & Text) && i < 50; ++i) {
             std::snprintf(line, sizeof line, "Line %d of the Boxers list: $%d", i, 1000 * i);
             DrawTextLeft(GameFont, line, 20, 10 + 11 * i, 0);
         }
-        for (int i = 0; i < 30; ++i)
+        for (int i = 0; (parts & Regions) && i < 30; ++i)
             sheet->BlendRegionTransformed(static_cast<float>(125 * (i % 8)), 0, static_cast<float>(125 * (i % 8) + 125),
                                           125, static_cast<float>(25 * i), 300, static_cast<float>(12 * i), 1.0f, 0.8f);
         display.PresentFrame(false);
@@ -54,12 +53,23 @@ void Frame(benchmark::State& state, bool busy)
 
 void BusyFrame(benchmark::State& state)
 {
-    Frame(state, true);
+    Frame(state, Everything);
 }
 
+// Where a busy frame's time goes: the baseline, and each part alone.
 void EmptyFrame(benchmark::State& state)
 {
-    Frame(state, false);
+    Frame(state, 0);
+}
+
+void TextOnlyFrame(benchmark::State& state)
+{
+    Frame(state, Text);
+}
+
+void RegionsOnlyFrame(benchmark::State& state)
+{
+    Frame(state, Regions);
 }
 
 }  // namespace
@@ -67,3 +77,5 @@ void EmptyFrame(benchmark::State& state)
 // Process CPU time, so the software renderer's own threads are counted too.
 BENCHMARK(BusyFrame)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(EmptyFrame)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TextOnlyFrame)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RegionsOnlyFrame)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
