@@ -20,11 +20,22 @@ bool IniReader::IniLoad(const char* fileName)
         std::fclose(file);
         return false;
     }
-    std::vector<char> bytes(static_cast<size_t>(length));
-    size_t read = std::fread(bytes.data(), 1, bytes.size(), file);
+    // Read as the bytes arrive rather than trusting the length for one allocation: a
+    // folder opened as a file reports an absurd length and then gives nothing.
+    const size_t expected = static_cast<size_t>(length);
+    std::vector<char> bytes;
+    char chunk[65536];
+    while (bytes.size() < expected) {
+        const size_t want = std::min(sizeof chunk, expected - bytes.size());
+        const size_t got = std::fread(chunk, 1, want, file);
+        if (got == 0)
+            break;
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
     std::fclose(file);
-    // A file that shrank while we read it is not the file we measured.
-    if (read != bytes.size())
+    const size_t read = bytes.size();
+    // Fewer bytes than the file's length: not the file we measured.
+    if (read != expected)
         return false;
     // The lookups treat the data as one zero-ended text, as the files were always read.
     size_t end = 0;

@@ -100,7 +100,8 @@ TEST(IniReader, FailedLoads)
     EXPECT_FALSE(reader.IniLoad((folder.Path() + "/missing.ini").c_str()));
     EXPECT_TRUE(reader.IniGetString("1", "Long", out, 20));
 
-    // An empty file, and a folder (which opens but cannot be read), empty the reader.
+    // An empty file, and a short read (a folder opens, claims a length and gives nothing),
+    // empty the reader.
     EXPECT_FALSE(reader.IniLoad(folder.Write("empty.ini", "").c_str()));
     EXPECT_TRUE(reader.IsEmpty());
     EXPECT_FALSE(reader.IniGetString("1", "Long", out, 20));
