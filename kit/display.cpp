@@ -485,6 +485,7 @@ void KDisplay::SetViewTransform(float x, float y, float angle, float zoom, bool 
 void KDisplay::PresentFrame(bool waitWhileInactive)
 {
     if (!IsOpenBy(this)) {
+        FinishPump();  // a fake input still sees its pump
         return;
     }
     DisplayState& d = *OpenDisplayState;
