@@ -77,11 +77,26 @@ bool CompareBoxers(int a, int b, int key)
 
 void SortSearchList(int key)
 {
-    // This full double loop decides where equal boxers end up; it must stay as it is.
-    for (int i = 0; i < SearchCount; ++i) {
-        for (int j = 0; j < SearchCount; ++j) {
-            if (CompareBoxers(SearchList[i], SearchList[j], key))
+    // This full double loop decides where equal boxers end up; it must stay as it is. The
+    // keys are looked up once and travel with their entries, which gives exactly the
+    // exchanges CompareBoxers would give, without its lookups in the inner loop.
+    static const char* names[BoxerCount];
+    static float skills[BoxerCount];
+    const int count = SearchCount;
+    const bool byName = key == SortBySurname;
+    const int skill = SkillOfKey(key);
+    for (int k = 0; k < count; ++k) {
+        names[k] = SurnameText(SearchList[k]);
+        skills[k] = Boxers[SearchList[k]].skills[skill];
+    }
+    for (int i = 0; i < count; ++i) {
+        for (int j = 0; j < count; ++j) {
+            const bool before = byName ? std::strcmp(names[i], names[j]) < 0 : skills[i] > skills[j];
+            if (before) {
                 std::swap(SearchList[i], SearchList[j]);
+                std::swap(names[i], names[j]);
+                std::swap(skills[i], skills[j]);
+            }
         }
     }
 }

@@ -159,3 +159,30 @@ TEST_F(SearchTest, SortsByNameUpAndBySkillDown)
     SortSearchList(SortBySurname);
     EXPECT_EQ(SearchList[0], 42);
 }
+
+// The sort must leave equal boxers exactly where the plain exchange loop over CompareBoxers
+// leaves them.
+TEST_F(SearchTest, SortMakesTheExchangesOfThePlainLoop)
+{
+    const char* names[] = {"", "Ruiz", "Ruiz", "Abe", "Zola"};
+    SurnameCount = 4;
+    for (int k = 1; k <= 4; ++k)
+        std::strcpy(Surnames[k].name, names[k]);
+    for (int i = 0; i < BoxerCount; ++i) {
+        Boxers[i].surname = static_cast<int16_t>(i % 5);  // entry 0: no surname
+        Boxers[i].skills[Strength] = static_cast<float>(i % 4) + 1.0f;  // many equal values
+    }
+    for (int key : {static_cast<int>(SortBySurname), static_cast<int>(SortByStrength)}) {
+        BuildSearchList();
+        SearchCount = 400;
+        std::vector<int16_t> plain(SearchList, SearchList + SearchCount);
+        for (size_t i = 0; i < plain.size(); ++i) {
+            for (size_t j = 0; j < plain.size(); ++j) {
+                if (CompareBoxers(plain[i], plain[j], key))
+                    std::swap(plain[i], plain[j]);
+            }
+        }
+        SortSearchList(key);
+        EXPECT_EQ(std::vector<int16_t>(SearchList, SearchList + SearchCount), plain) << key;
+    }
+}
