@@ -18,6 +18,7 @@
 #include "kit/system.h"
 
 KDisplay* GameDisplay = nullptr;
+bool WorldUnusable = false;
 BitmapFont GameFont;
 
 namespace {

@@ -27,7 +27,6 @@ int16_t PreviousHoveredButton = 0;
 int16_t TipOfTheMonth = 0;
 int16_t RepeatDelay = 300;
 uint8_t QuitRequested = 0;
-bool WorldUnusable = false;
 
 namespace {
 

@@ -26,7 +26,7 @@ extern int16_t PointerX;               // sampled by the input step; one frame o
 extern int16_t PointerY;
 extern int16_t HoveredButton;          // 0 none
 extern int16_t PreviousHoveredButton;  // last hovered since the screen was entered, -1 none
-extern uint8_t ManagerSkillsWindow;
+extern uint8_t ManagerSkillsWindow;    // saved with the career, so it lives with the tables
 extern int16_t TipOfTheMonth;          // tip 1..9 on show, 0 none
 extern int16_t RepeatDelay;            // ms a held arrow waits before acting again
 extern uint8_t QuitRequested;          // the frame loop ends at its next check
