@@ -26,7 +26,6 @@ protected:
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         display_ = new KDisplay;
         if (!display_->OpenDisplay(ScreenWidth, ScreenHeight, 0, true, "kit render test")) {
             delete display_;
