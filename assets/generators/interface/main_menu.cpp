@@ -61,6 +61,24 @@ bool MakeMainMenu(const std::string& dist)
     Spotlight(cr, 400, 150, 330, Hex(0x6a3a1c), 0.35);
     cairo_restore(cr);
     Grain(canvas, 0, 0, 800, 600, 0.035, 5);
+    // A pair of gloves hangs by its laces from the lamp rig, one in each corner's colour.
+    for (int side = 0; side < 2; ++side) {
+        const double cx = side == 0 ? 132 : 668;
+        cairo_move_to(cr, cx - 6, 0);
+        cairo_line_to(cr, cx - 3, 300);
+        cairo_move_to(cr, cx + 8, 0);
+        cairo_line_to(cr, cx + 5, 300);
+        cairo_set_source_rgba(cr, 0.85, 0.8, 0.7, 0.8);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+        cairo_save(cr);
+        cairo_translate(cr, cx, 300);
+        cairo_rotate(cr, 3.14159265358979323846 / 2 + (side == 0 ? 0.12 : -0.12));
+        if (side == 1)
+            cairo_scale(cr, 1, -1);
+        Glove(cr, -4, -44, 120, 96, side == 0 ? Palette::Red : Palette::Blue);
+        cairo_restore(cr);
+    }
     Title(cr);
 
     // The leather board that holds the four buttons, with a gold rim.
