@@ -93,6 +93,9 @@ void ExpectWorldInvariants()
         EXPECT_GE(b.koWins, 0);
         EXPECT_LE(b.koWins, b.wins);
         EXPECT_GE(b.draws, 0);
+        // At most rand%age+1 bouts (4..11 when under 19), plus 50 - rank/2.
+        const int most = (b.age < 19 ? 11 : b.age) + 50 - b.rank / 2;
+        EXPECT_LE(b.wins + b.draws + b.losses, std::max(most, 0));
         ranksOfClass[static_cast<size_t>(b.weightClass)].push_back(b.rank);
     }
     EXPECT_EQ(Boxers[0].losses, 0) << "nobody has a value below the best before the first boxer";
