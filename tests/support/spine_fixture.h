@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "game/fight/fight_state.h"
@@ -23,6 +24,8 @@ public:
 protected:
     void SetUp() override
     {
+        // The main menu's entry starts the theme: a device that needs no sound card.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         ScreenId = BoxersScreen;
         ReturnScreen = MainMenuScreen;
         InGameMenuOpen = 0;
