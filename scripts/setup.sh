@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libjpeg-dev libpng-dev zlib1g-dev libogg-dev libvorbis-dev
   libgl-dev libgl1-mesa-dri libegl1 libegl-mesa0 libx11-dev
-  libcairo2-dev libfreetype-dev fonts-dejavu-core
+  libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-bebas-neue
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils python3
 )
