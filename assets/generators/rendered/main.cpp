@@ -21,6 +21,7 @@ int main(int argc, char** argv)
         {"fight screen", MakeFightScreen},
         {"portraits", MakePortraits},
         {"corner screen", MakeCornerScreen},
+        {"results and events", MakeResultScreens},
     };
     bool ok = true;
     for (const Step& step : steps) {

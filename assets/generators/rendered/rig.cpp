@@ -158,7 +158,8 @@ void AddBoxer(Scene& scene, const Pose& pose, const Look& look)
     lipM.color = look.skinShade * 0.7f;
     const int lips = scene.AddMaterial(lipM);
 
-    const Xform root{Mat3::RotateX(pose.fall), pose.pivotWorld - Mat3::RotateX(pose.fall).Apply(pose.pivotLocal)};
+    const Mat3 whole = Mat3::RotateZ(pose.turn) * Mat3::RotateX(pose.fall);
+    const Xform root{whole, pose.pivotWorld - whole.Apply(pose.pivotLocal)};
     // Hips sit back as he leans in, keeping the shoulders over the sprite's pivot.
     const Vec3 pelvis = pose.pelvis - Vec3(0, 30 * std::sin(pose.lean), 0);
     const Xform torso = root.Then(pelvis, Mat3::RotateZ(pose.stanceYaw) * Mat3::RotateX(-pose.lean) *

@@ -39,6 +39,7 @@ struct Pose {
     Vec3 kneeHint[2]{{0.2f, 1, 0}, {-0.3f, 1, 0}};
     // Whole body: turned backward about the x axis through pivotLocal, placed at pivotWorld.
     float fall = 0;
+    float turn = 0;            // whole body about z, after the fall
     Vec3 pivotLocal{0, 0, 93};
     Vec3 pivotWorld{0, 0, 93};
     bool faceDetail = false;   // eyes and mouth, for views that see the face
