@@ -69,6 +69,7 @@ float Fract(float v) { return v - std::floor(v); }
 
 struct Candidates {
     int count = 0;
+    bool carves = false;
     int index[MaxCandidates];
 };
 
@@ -77,9 +78,17 @@ void CollectCandidates(const Scene& scene, const Vec3& origin, const Vec3& dir, 
                        Candidates& out, float& tEnter, float& tExit)
 {
     out.count = 0;
+    out.carves = false;
     tEnter = tMax;
     tExit = 0;
-    for (int i = 0; i < static_cast<int>(scene.shapes.size()); ++i) {
+    for (const Scene::Block& block : scene.blocks) {
+        if (!block.unbounded) {
+            const Vec3 bc = origin - block.centre;
+            const float bb = Dot(bc, dir);
+            const float cc = Dot(bc, bc) - block.radius * block.radius;
+            if (bb * bb - cc < 0 || (-bb + std::sqrt(bb * bb - cc)) < 0) continue;
+        }
+    for (int i = block.first; i < block.first + block.count; ++i) {
         const Shape& s = scene.shapes[static_cast<size_t>(i)];
         if (s.unbounded) {
             if (out.count < MaxCandidates) out.index[out.count++] = i;
@@ -97,11 +106,13 @@ void CollectCandidates(const Scene& scene, const Vec3& origin, const Vec3& dir, 
         if (t1 < 0 || t0 > tMax) continue;
         if (s.subtract) {
             if (out.count < MaxCandidates) out.index[out.count++] = i;
+            out.carves = true;
             continue;
         }
         if (out.count < MaxCandidates) out.index[out.count++] = i;
         tEnter = std::min(tEnter, std::max(t0, 0.f));
         tExit = std::max(tExit, t1);
+    }
     }
 }
 
@@ -121,6 +132,12 @@ public:
         float d = 1e9f;
         for (int k = 0; k < candidates_.count; ++k) {
             const Shape& s = scene_.shapes[static_cast<size_t>(candidates_.index[k])];
+            // A shape whose bound lies further than the blend beyond the nearest surface so far
+            // cannot change the union; carving shapes can raise it again, so they stop the shortcut.
+            if (!candidates_.carves && !s.unbounded && d < 1e8f) {
+                const float bound = Length(p - s.boundCentre) - s.boundRadius;
+                if (bound > d + s.blend) continue;
+            }
             const float di = DistanceToShape(s, p);
             if (s.subtract) {
                 if (s.blend > 0) {
@@ -191,6 +208,7 @@ public:
 private:
     static Vec3 Textured(const Material& m, const Shape& s, const Vec3& p)
     {
+        if (m.paint) return m.paint(p);
         const float k = m.textureScale;
         switch (m.texture) {
         case Texture::None:
@@ -278,7 +296,7 @@ float SoftShadow(const Scene& scene, const Vec3& p, const Vec3& dir, float softn
         const float d = e.Distance(p + dir * t);
         if (d < 0.01f) return 0;
         result = std::min(result, softness * d / t);
-        t += std::clamp(d, 0.05f, 12.f);
+        t += std::clamp(d, 0.05f, 80.f);
     }
     return Clamp01(result);
 }
@@ -289,7 +307,7 @@ struct Traced {
 };
 
 Traced TraceRay(const Scene& scene, const Settings& st, const Vec3& origin, const Vec3& dir,
-                float u, float v, float pixelWorld)
+                float u, float v, float pixelSize, bool perspective)
 {
     Candidates c;
     float tEnter, tExit;
@@ -300,7 +318,8 @@ Traced TraceRay(const Scene& scene, const Settings& st, const Vec3& origin, cons
         float t = tEnter;
         for (int i = 0; i < 220 && t <= tExit; ++i) {
             const float d = e.Distance(origin + dir * t);
-            const float eps = std::max(0.002f, pixelWorld * 0.25f * (1 + t * 0.0f));
+            // A quarter pixel is close enough; a perspective pixel grows with distance.
+            const float eps = std::max(0.002f, pixelSize * 0.25f * (perspective ? t : 1.f));
             if (d < eps) {
                 tHit = t;
                 break;
@@ -336,6 +355,7 @@ Traced TraceRay(const Scene& scene, const Settings& st, const Vec3& origin, cons
     }
     Evaluator e(scene, c);
     const Vec3 p = origin + dir * tHit;
+    const float pixelWorld = pixelSize * (perspective ? tHit : 1.f);
     const float eps = std::max(0.01f, pixelWorld * 0.3f);
     const Vec3 n = NormalAt(e, p, eps);
     const Sample s = e.Full(p);
@@ -553,6 +573,25 @@ void Scene::Finish()
             break;
         }
     }
+    blocks.clear();
+    const int n = static_cast<int>(shapes.size());
+    for (int first = 0; first < n; first += 8) {
+        Block b;
+        b.first = first;
+        b.count = std::min(8, n - first);
+        Vec3 sum;
+        for (int i = first; i < first + b.count; ++i) {
+            const Shape& s = shapes[static_cast<size_t>(i)];
+            b.unbounded = b.unbounded || s.unbounded;
+            sum += s.boundCentre;
+        }
+        b.centre = sum / static_cast<float>(b.count);
+        for (int i = first; i < first + b.count; ++i) {
+            const Shape& s = shapes[static_cast<size_t>(i)];
+            b.radius = std::max(b.radius, Length(s.boundCentre - b.centre) + s.boundRadius);
+        }
+        blocks.push_back(b);
+    }
 }
 
 float Hash3(int x, int y, int z)
@@ -627,7 +666,7 @@ Image Render(const Scene& scene, const Camera& cam, int width, int height, const
                         origin = cam.position;
                         dir = Normalize(cam.forward * cam.focal + cam.right * ox + cam.down * oy);
                     }
-                    const Traced t = TraceRay(scene, st, origin, dir, u, v, pixelWorld);
+                    const Traced t = TraceRay(scene, st, origin, dir, u, v, pixelWorld, !cam.orthographic);
                     sum += t.color * t.alpha;
                     alphaSum += t.alpha;
                 }

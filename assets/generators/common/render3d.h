@@ -66,6 +66,8 @@ struct Material {
     Texture texture = Texture::None;
     float textureScale = 1;
     float emissive = 0;               // lights itself (crowd flashes, lamps)
+    // Painted colour at a point (linear), in place of colour and texture: logos, prints.
+    std::function<Vec3(const Vec3&)> paint;
 };
 
 enum class ShapeKind : uint8_t { Sphere, Ellipsoid, Capsule, RoundBox, Cylinder, Plane, Torus };
@@ -91,6 +93,14 @@ class Scene {
 public:
     std::vector<Material> materials;
     std::vector<Shape> shapes;
+    // Bounds of runs of consecutive shapes, filled by Finish: rays skip whole runs at once.
+    struct Block {
+        Vec3 centre;
+        float radius = 0;
+        bool unbounded = false;
+        int first = 0, count = 0;
+    };
+    std::vector<Block> blocks;
 
     int AddMaterial(const Material& material);
     Shape& Sphere(const Vec3& centre, float radius, int material, float blend = 0);

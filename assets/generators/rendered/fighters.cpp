@@ -25,7 +25,7 @@ Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
 render3d::Settings SpriteLight()
 {
     render3d::Settings s;
-    s.samples = 4;
+    s.samples = 3;
     // Arena lamps nearly overhead, so the light stays right whatever the sprite's turn.
     render3d::Light key;
     key.direction = Vec3(-0.18f, -0.26f, 1);

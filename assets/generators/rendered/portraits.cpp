@@ -43,7 +43,7 @@ Face Design(int n)
     static const int tones[][3] = {{236, 196, 168}, {226, 178, 146}, {205, 158, 118}, {188, 138, 100}, {222, 184, 146},
                                    {168, 116, 80},  {140, 92, 62},   {112, 72, 50},   {214, 168, 128}, {196, 146, 108}};
     static const int dark[][3] = {{112, 72, 50}, {96, 62, 44}, {84, 54, 38}, {124, 82, 56}, {72, 46, 34}, {104, 66, 46}};
-    const int* t = group ? dark[(n * 5) % 6] : tones[(n * 7 + n / 5) % 10];
+    const int* t = group ? dark[(n - 29) % 6] : tones[(n * 7 + n / 5) % 10];
     const float jitter = Range(n, 1, -10, 10);
     f.skin = Rgb((static_cast<float>(t[0]) + jitter) / 255.f, (static_cast<float>(t[1]) + jitter * 0.8f) / 255.f,
                  (static_cast<float>(t[2]) + jitter * 0.6f) / 255.f);
@@ -56,7 +56,8 @@ Face Design(int n)
     static const int eyes[][3] = {{60, 36, 20}, {90, 60, 30}, {70, 110, 150}, {80, 110, 70}, {40, 26, 16}};
     f.eyes = paleSkin ? Rgb(eyes[n % 4][0], eyes[n % 4][1], eyes[n % 4][2]) : Rgb(eyes[n % 2 ? 0 : 4][0], eyes[n % 2 ? 0 : 4][1], eyes[n % 2 ? 0 : 4][2]);
     static const int backs[][3] = {{70, 24, 24}, {24, 34, 70}, {30, 60, 60}, {70, 52, 28}, {44, 44, 48}, {56, 28, 60}};
-    const int* b = backs[(n * 5 + 2) % 6];
+    // Group faces step through skins and backdrops at different paces, so no pair repeats both.
+    const int* b = backs[group ? ((n - 29) + (n - 29) / 2) % 6 : (n * 5 + 2) % 6];
     f.backdrop = Rgb(b[0], b[1], b[2]);
     f.headWidth = Range(n, 2, 0.9f, 1.1f);
     f.headHeight = Range(n, 3, 0.93f, 1.07f);

@@ -1,0 +1,208 @@
+// The rendered pictures (fighters, portraits, scenes) as the build lays them out.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "kit/image_codec.h"
+
+namespace {
+
+struct Rect {
+    int x1, y1, x2, y2;  // right and bottom exclusive
+};
+
+DecodedImage Load(const std::string& name)
+{
+    DecodedImage image;
+    std::string error;
+    EXPECT_TRUE(DecodeImageFile(std::string(PUGNARA_DIST_DIR) + "/gfx/" + name, image, &error)) << name << ": " << error;
+    return image;
+}
+
+const uint8_t* At(const DecodedImage& image, int x, int y)
+{
+    return &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
+}
+
+// The cell the fight screen's sheet drawing takes for a frame.
+Rect SheetCell(const DecodedImage& sheet, int cellW, int cellH, int frame)
+{
+    const int columns = sheet.width / cellW;
+    return {cellW * (frame % columns), cellH * (frame / columns), cellW * (frame % columns + 1), cellH * (frame / columns + 1)};
+}
+
+bool Inside(const DecodedImage& image, Rect r)
+{
+    return r.x1 >= 0 && r.y1 >= 0 && r.x2 <= image.width && r.y2 <= image.height && r.x1 < r.x2 && r.y1 < r.y2;
+}
+
+TEST(RenderedPictures, SizesAndEveryRegionTheScreensRead)
+{
+    struct Case {
+        std::string name;
+        int width, height;
+        std::vector<Rect> regions;
+    };
+    std::vector<Case> cases;
+    Case fight{"FIGHT.jpg", 1024, 1024, {{0, 0, 800, 600}}};
+    for (int b = 0; b < 3; ++b) fight.regions.push_back({8 + 100 * b, 645, 86 + 100 * b, 685});
+    for (int f = 1; f <= 3; ++f) fight.regions.push_back({250 + 125 * f, 625, 375 + 125 * f, 725});
+    cases.push_back(fight);
+    Case corner{"STARLET.jpg", 1024, 1024, {{0, 0, 800, 600}, {2, 998, 151, 1017}, {157, 1003, 307, 1013}}};
+    for (int v = 0; v < 3; ++v)
+        for (int row = 0; row < 3; ++row) corner.regions.push_back({312 + 155 * v, 600 + 99 * row, 464 + 155 * v, 697 + 99 * row});
+    for (int i = 0; i < 4; ++i) {
+        corner.regions.push_back({0, 600 + 100 * i, 151, 697 + 100 * i});
+        corner.regions.push_back({156, 600 + 100 * i, 308, 697 + 100 * i});
+    }
+    for (int k = 1; k <= 11; ++k) corner.regions.push_back({811, 9 + 59 * k, 891, 68 + 59 * k});
+    cases.push_back(corner);
+    for (const char* name : {"DRAW.jpg", "VICTORY.jpg", "LOST.jpg"}) cases.push_back({name, 800, 600, {{0, 0, 800, 600}}});
+    for (int n = 1; n <= 4; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "random%02d.jpg", n);
+        cases.push_back({name, 64, 64, {}});
+    }
+    for (int n = 1; n <= 38; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "boxer%02d.jpg", n);
+        cases.push_back({name, 256, 256, {}});
+    }
+    for (const Case& c : cases) {
+        const DecodedImage image = Load(c.name);
+        EXPECT_EQ(image.width, c.width) << c.name;
+        EXPECT_EQ(image.height, c.height) << c.name;
+        for (const Rect& r : c.regions) EXPECT_TRUE(Inside(image, r)) << c.name << " region at " << r.x1 << "," << r.y1;
+    }
+}
+
+// Sprites are drawn turned about their cell centre: the body must sit opaque on the centre,
+// nothing solid may touch the cell's edge (it would be cut off), and the ground around is clear.
+TEST(RenderedPictures, SpriteCellsHaveRealAlpha)
+{
+    struct Sheet {
+        const char* name;
+        int cellW, cellH, frames, columns;
+    };
+    for (const Sheet& s : {Sheet{"BOXERS.png", 125, 125, 52, 8}, Sheet{"DOWN.png", 160, 260, 16, 6}}) {
+        const DecodedImage sheet = Load(s.name);
+        ASSERT_EQ(sheet.width / s.cellW, s.columns) << s.name;
+        for (int frame = 0; frame < s.frames; ++frame) {
+            const Rect r = SheetCell(sheet, s.cellW, s.cellH, frame);
+            ASSERT_TRUE(Inside(sheet, r)) << s.name << " frame " << frame;
+            EXPECT_EQ(At(sheet, (r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2)[3], 255) << s.name << " frame " << frame;
+            EXPECT_EQ(At(sheet, r.x1, r.y1)[3], 0) << s.name << " frame " << frame;
+            EXPECT_EQ(At(sheet, r.x2 - 1, r.y2 - 1)[3], 0) << s.name << " frame " << frame;
+            int solidOnEdge = 0;
+            for (int x = r.x1; x < r.x2; ++x) solidOnEdge += (At(sheet, x, r.y1)[3] > 200) + (At(sheet, x, r.y2 - 1)[3] > 200);
+            for (int y = r.y1; y < r.y2; ++y) solidOnEdge += (At(sheet, r.x1, y)[3] > 200) + (At(sheet, r.x2 - 1, y)[3] > 200);
+            EXPECT_EQ(solidOnEdge, 0) << s.name << " frame " << frame;
+        }
+    }
+}
+
+int GlovePixels(const DecodedImage& sheet, Rect r, bool red, int* lowest)
+{
+    int count = 0;
+    *lowest = -1;
+    for (int y = r.y1; y < r.y2; ++y) {
+        for (int x = r.x1; x < r.x2; ++x) {
+            const uint8_t* p = At(sheet, x, y);
+            if (p[3] < 200) continue;
+            const bool match = red ? (p[0] > 120 && p[0] > 2 * p[2] && p[0] > 2 * p[1])
+                                   : (p[2] > 120 && p[2] > 2 * p[0] && p[2] > p[1] + 40);
+            if (match) {
+                ++count;
+                *lowest = y - r.y1;
+            }
+        }
+    }
+    return count;
+}
+
+// The opponent wears red gloves and the player's boxer blue, cell by cell, and a punch's
+// impact cell is the one where the glove reaches furthest toward the opponent (cell bottom).
+TEST(RenderedPictures, FightersWearTheirColoursAndPunchesLandAtFullReach)
+{
+    const DecodedImage sheet = Load("BOXERS.png");
+    std::vector<int> redCells, blueCells;
+    for (int c = 0; c <= 7; ++c) redCells.push_back(c);
+    for (int c = 9; c <= 17; ++c) blueCells.push_back(c);
+    for (int c = 18; c <= 24; ++c) redCells.push_back(c);
+    for (int c = 25; c <= 31; ++c) blueCells.push_back(c);
+    for (int c = 33; c <= 38; ++c) redCells.push_back(c);
+    for (int c = 40; c <= 45; ++c) blueCells.push_back(c);
+    for (int c = 46; c <= 48; ++c) redCells.push_back(c);
+    for (int c = 49; c <= 51; ++c) blueCells.push_back(c);
+    int lowest;
+    for (int c : redCells) {
+        const Rect r = SheetCell(sheet, 125, 125, c);
+        EXPECT_GT(GlovePixels(sheet, r, true, &lowest), 20) << "cell " << c;
+        EXPECT_EQ(GlovePixels(sheet, r, false, &lowest), 0) << "cell " << c;
+    }
+    for (int c : blueCells) {
+        const Rect r = SheetCell(sheet, 125, 125, c);
+        EXPECT_GT(GlovePixels(sheet, r, false, &lowest), 20) << "cell " << c;
+        EXPECT_EQ(GlovePixels(sheet, r, true, &lowest), 0) << "cell " << c;
+    }
+    struct Punch {
+        int first, last, impact;
+        bool red;
+    };
+    for (const Punch& p : {Punch{18, 24, 23, true}, Punch{25, 31, 30, false}, Punch{33, 38, 37, true}, Punch{40, 45, 44, false}}) {
+        GlovePixels(sheet, SheetCell(sheet, 125, 125, p.impact), p.red, &lowest);
+        const int reach = lowest;
+        EXPECT_GT(reach, 100) << "impact cell " << p.impact;
+        for (int c = p.first; c <= p.last; ++c) {
+            GlovePixels(sheet, SheetCell(sheet, 125, 125, c), p.red, &lowest);
+            EXPECT_LE(lowest, reach) << "cell " << c << " reaches past impact cell " << p.impact;
+        }
+    }
+}
+
+// The referee's count "1".."10", "K.O." and "T.K.O." are ink on a clear ground.
+TEST(RenderedPictures, CountNumbersAndSignsAreInk)
+{
+    const DecodedImage down = Load("DOWN.png");
+    std::vector<Rect> signs;
+    for (int n = 0; n < 10; ++n) signs.push_back({6 + 125 * (n / 3), 818 + 48 * (n % 3), 125 + 125 * (n / 3), 866 + 48 * (n % 3)});
+    signs.push_back({381, 866, 500, 914});
+    signs.push_back({385, 920, 492, 957});
+    for (const Rect& r : signs) {
+        ASSERT_TRUE(Inside(down, r));
+        int ink = 0, clear = 0;
+        for (int y = r.y1; y < r.y2; ++y)
+            for (int x = r.x1; x < r.x2; ++x) {
+                const uint8_t a = At(down, x, y)[3];
+                ink += a > 220;
+                clear += a == 0;
+            }
+        EXPECT_GT(ink, 60) << "sign at " << r.x1 << "," << r.y1;
+        EXPECT_GT(clear, (r.x2 - r.x1) * (r.y2 - r.y1) / 3) << "sign at " << r.x1 << "," << r.y1;
+    }
+}
+
+// Signed boxers get pairwise different portraits, so no two may look nearly the same.
+TEST(RenderedPictures, PortraitsAreAllDifferent)
+{
+    std::vector<DecodedImage> faces;
+    for (int n = 1; n <= 38; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "boxer%02d.jpg", n);
+        faces.push_back(Load(name));
+        ASSERT_EQ(faces.back().rgba.size(), 256u * 256u * 4u) << name;
+    }
+    for (size_t a = 0; a < faces.size(); ++a) {
+        for (size_t b = a + 1; b < faces.size(); ++b) {
+            double sum = 0;
+            for (size_t i = 0; i < faces[a].rgba.size(); i += 4)
+                for (size_t c = 0; c < 3; ++c) sum += std::abs(faces[a].rgba[i + c] - faces[b].rgba[i + c]);
+            EXPECT_GT(sum / (256.0 * 256.0 * 3.0), 6.0) << "portraits " << a + 1 << " and " << b + 1;
+        }
+    }
+}
+
+}  // namespace
