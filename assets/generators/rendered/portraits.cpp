@@ -42,7 +42,7 @@ Face Design(int n)
     // Skin tones: the first 28 cover the world's fighters; the last ten are dark.
     static const int tones[][3] = {{236, 196, 168}, {226, 178, 146}, {205, 158, 118}, {188, 138, 100}, {222, 184, 146},
                                    {168, 116, 80},  {140, 92, 62},   {112, 72, 50},   {214, 168, 128}, {196, 146, 108}};
-    static const int dark[][3] = {{112, 72, 50}, {96, 62, 44}, {84, 54, 38}, {124, 82, 56}, {72, 46, 34}, {104, 66, 46}};
+    static const int dark[][3] = {{112, 72, 50}, {84, 54, 38}, {124, 82, 56}, {68, 44, 32}, {100, 64, 44}, {136, 92, 62}};
     const int* t = group ? dark[(n - 29) % 6] : tones[(n * 7 + n / 5) % 10];
     const float jitter = Range(n, 1, -10, 10);
     f.skin = Rgb((static_cast<float>(t[0]) + jitter) / 255.f, (static_cast<float>(t[1]) + jitter * 0.8f) / 255.f,
@@ -57,7 +57,7 @@ Face Design(int n)
     f.eyes = paleSkin ? Rgb(eyes[n % 4][0], eyes[n % 4][1], eyes[n % 4][2]) : Rgb(eyes[n % 2 ? 0 : 4][0], eyes[n % 2 ? 0 : 4][1], eyes[n % 2 ? 0 : 4][2]);
     static const int backs[][3] = {{70, 24, 24}, {24, 34, 70}, {30, 60, 60}, {70, 52, 28}, {44, 44, 48}, {56, 28, 60}};
     // Group faces step through skins and backdrops at different paces, so no pair repeats both.
-    const int* b = backs[group ? ((n - 29) + (n - 29) / 2) % 6 : (n * 5 + 2) % 6];
+    const int* b = backs[group ? ((n - 29) * 5 + (n - 29) / 6 * 3) % 6 : (n * 5 + 2) % 6];
     f.backdrop = Rgb(b[0], b[1], b[2]);
     f.headWidth = Range(n, 2, 0.9f, 1.1f);
     f.headHeight = Range(n, 3, 0.93f, 1.07f);
@@ -202,13 +202,13 @@ void Sculpt(render3d::Scene& scene, const Face& f, int n)
     // Skull, face and jaw.
     const float w = f.headWidth, hh = f.headHeight, jw = f.jaw;
     scene.Ellipsoid(h.P(Vec3(0, 1, 3)), Vec3(7.7f * w, 9.4f, 9.3f * hh), skinM, 0, rot);
-    scene.Ellipsoid(h.P(Vec3(0, -2.6f, -4.0f)), Vec3(6.3f * jw, 5.9f, 5.9f), skinM, 3, rot);
+    scene.Ellipsoid(h.P(Vec3(0, -2.6f, -4.0f)), Vec3(5.8f * jw, 5.9f, 5.9f), skinM, 3, rot);
     scene.Sphere(h.P(Vec3(0, -6.1f, -8.6f)), 1.9f * f.chin, skinM, 2.0f);
     for (int s = -1; s <= 1; s += 2) {
         const float sx = static_cast<float>(s);
         scene.Ellipsoid(h.P(Vec3(4.4f * sx * w, -5.6f, -0.2f)), Vec3(2.0f * f.cheek, 1.5f, 1.5f), skinM, 2.0f, rot);
         // Jaw corners.
-        scene.Sphere(h.P(Vec3(5.0f * sx * jw, -1.5f, -6.4f)), 2.3f, skinM, 3);
+        scene.Sphere(h.P(Vec3(4.4f * sx * jw, -1.2f, -6.2f)), 1.7f, skinM, 2.5f);
     }
     scene.Capsule(h.P(Vec3(-4.6f, -8.1f, 3.3f)), h.P(Vec3(4.6f, -8.1f, 3.3f)), 1.2f * f.brow, 1.2f * f.brow, skinM, 2.2f);
     // Eye sockets, then the eyes set in them.
@@ -223,21 +223,20 @@ void Sculpt(render3d::Scene& scene, const Face& f, int n)
         // Eyes look at the camera, as in a studio portrait.
         const Vec3 gaze = render3d::Normalize(Vec3(0, -60, 0) - centre);
         Material eye;
-        eye.specular = 1.4f;
-        eye.shininess = 120;
+        eye.specular = 0.9f;
+        eye.shininess = 150;
         const Vec3 iris = f.eyes;
         eye.paint = [=](const Vec3& p) {
             const float c = render3d::Dot(render3d::Normalize(p - centre), gaze);
-            if (c > 0.985f) return Vec3(0.01f, 0.01f, 0.01f);
-            if (c > 0.9f) return Mix(iris * 0.6f, iris, (c - 0.9f) / 0.085f);
-            if (c > 0.885f) return iris * 0.3f;
-            return Rgb(222, 214, 204);
+            if (c > 0.975f) return Vec3(0.01f, 0.01f, 0.01f);
+            if (c > 0.84f) return Mix(iris * 0.55f, iris, (c - 0.84f) / 0.135f);
+            if (c > 0.82f) return iris * 0.3f;
+            return Rgb(196, 184, 172);
         };
         const int eyeM = scene.AddMaterial(eye);
         scene.Sphere(centre, 1.25f, eyeM, 0);
         // Upper lid and a hooded fold for some.
         scene.Ellipsoid(h.P(Vec3(3.2f * sx, -7.75f, 2.2f - 0.3f * f.eyeHood)), Vec3(1.75f, 1.1f, 0.6f + 0.3f * f.eyeHood), skinM, 0.5f, rot);
-        scene.Ellipsoid(h.P(Vec3(3.2f * sx, -7.95f, 0.35f)), Vec3(1.7f, 0.95f, 0.5f), skinM, 0.5f, rot);
         // Brows.
         const float tilt = f.browTilt * sx;
         scene.Capsule(h.P(Vec3(1.4f * sx, -9.05f, 3.5f - tilt)), h.P(Vec3(5.4f * sx, -8.2f, 3.6f + tilt)), 0.55f, 0.38f, hairM, 0.3f);
@@ -318,7 +317,7 @@ void Sculpt(render3d::Scene& scene, const Face& f, int n)
     for (int s = -1; s <= 1; s += 2) {
         const float sx = static_cast<float>(s);
         scene.Sphere(bodyRot.Apply(Vec3(19.5f * sx * sh, 2.5f, -25)), 7.2f, skinM, 5);
-        scene.Ellipsoid(bodyRot.Apply(Vec3(8 * sx * sh, -6, -32)), Vec3(8, 4.5f, 6.5f), skinM, 4, bodyInv);
+        scene.Ellipsoid(bodyRot.Apply(Vec3(8 * sx * sh, -4.5f, -31)), Vec3(8, 3.2f, 6.0f), skinM, 4, bodyInv);
     }
     if (f.top == 1) {
         // A vest: straps over the shoulders and a body below the collarbones.
