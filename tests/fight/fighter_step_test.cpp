@@ -67,6 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
                      Opening({{12, 0, 3}, Any(30), SideStepPattern, NoCrowd}), MoveAway, 1, 0.01f},
         DecisionCase{"opponent_far_no_move_away", Opponent, 300, 100, 0,
                      Opening({{35, 5, 34}, {12, 0, 3}, {80, 0, 6}, NoCrowd}), Guard, 46, 0.0f},
+        // At 40 no approach draw; at 100 neither a move away nor a punch.
+        DecisionCase{"opponent_at_40_no_approach_draw", Opponent, 140, 100, 0,
+                     Opening({{12, 0, 3}, Any(30), SideStepPattern, NoCrowd}), MoveAway, 1, 0.01f},
+        DecisionCase{"opponent_at_100_out_of_reach", Opponent, 200, 100, 0,
+                     Opening({{35, 5, 34}, {12, 0, 3}, {80, 0, 6}, NoCrowd}), Guard, 46, 0.0f},
+        DecisionCase{"player_at_100_out_of_reach", PlayerBoxer, 200, 100, 2,
+                     Opening({{15, 10, 14}, {25, 3, 24}, {130, 0, 0}, NoCrowd}), Guard, 49, 0.0f},
         DecisionCase{"player_undecided_two_steps_in_three", PlayerBoxer, 150, 110, 0,
                      Opening({{15, 0, 9}, {130, 7, 129}, NoCrowd}), Guard, 49, 0.0f},
         DecisionCase{"player_movement_always_moves_away", PlayerBoxer, 150, 110, 2,
@@ -81,6 +88,118 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{"player_approach_replaced_by_move_away", PlayerBoxer, 150, 110, 2,
                      Opening({{15, 10, 14}, {25, 0, 2}, Any(30), SideStepPattern, NoCrowd}), MoveAway, 1, 0.02f}),
     [](const testing::TestParamInfo<DecisionCase>& param) { return std::string(param.param.name); });
+
+// Strides written as axis and sign, in the order their draws are taken: "x-y+" is x := x - (r(4) + s),
+// then y := y + r(4) + s.
+void ApplyStrides(const char* moves, const std::vector<int>& draws, size_t firstDraw, float step, float& x, float& y)
+{
+    for (size_t i = 0; moves[2 * i] != '\0'; ++i) {
+        float& coordinate = moves[2 * i] == 'x' ? x : y;
+        const float stride = static_cast<float>(draws[firstDraw + i]) + step;
+        coordinate = moves[2 * i + 1] == '+' ? coordinate + stride : coordinate - stride;
+    }
+}
+
+int StrideCount(const char* moves)
+{
+    return static_cast<int>(std::string(moves).size() / 2);
+}
+
+struct MoveAwayCase {
+    const char* name;
+    int16_t who;
+    int pattern;
+    float otherX, otherY;
+    float speed;
+    const char* moves;
+};
+
+class MoveAwayTest : public FightTest, public testing::WithParamInterface<MoveAwayCase> {};
+
+TEST_P(MoveAwayTest, WalksItsPattern)
+{
+    const MoveAwayCase& c = GetParam();
+    const int16_t other = c.who == Opponent ? PlayerBoxer : Opponent;
+    Fighter& fighter = Place(c.who, 100, 100, MoveAway, 3);
+    fighter.speed = c.speed;
+    Place(other, c.otherX, c.otherY, Guard, 46);
+    // Within 120 the move away never ends, whatever r(30).
+    std::vector<Draw> draws = Opening({Any(30), Exactly(5, c.pattern)});
+    for (int i = 0; i < StrideCount(c.moves); ++i)
+        draws.push_back(Any(4));
+    draws.push_back(NoCrowd);
+    const std::vector<int> values = Expect(draws);
+
+    StepFighter(c.who);
+
+    float x = 100;
+    float y = 100;
+    ApplyStrides(c.moves, values, 5, std::max(c.speed / 8, 5.0f), x, y);
+    EXPECT_EQ(DrawsMade(), static_cast<int>(draws.size()));
+    EXPECT_EQ(fighter.x, x);
+    EXPECT_EQ(fighter.y, y);
+    EXPECT_EQ(fighter.action, MoveAway);
+    EXPECT_EQ(fighter.frame, 4);
+}
+
+// Condition A (x strides): |dy| > 20 and |dx| > 40; B (y strides): |dx| > 20 and |dy| > 40.
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, MoveAwayTest,
+    testing::Values(
+        MoveAwayCase{"opponent_straight_away", Opponent, 0, 150, 130, 16, "x-y-"},
+        MoveAwayCase{"opponent_straight_away_x_first", Opponent, 1, 60, 130, 16, "x+y-"},
+        MoveAwayCase{"player_straight_away_y_first", PlayerBoxer, 1, 60, 130, 80, "y-x+"},
+        MoveAwayCase{"opponent_four_moves", Opponent, 2, 150, 145, 16, "x-y-x+y+"},
+        MoveAwayCase{"player_four_moves", PlayerBoxer, 2, 160, 160, 16, "x+y+x-y-"},
+        MoveAwayCase{"opponent_four_moves_x_only", Opponent, 2, 150, 130, 16, "x-x+"},
+        MoveAwayCase{"opponent_x_pair", Opponent, 3, 141, 121, 16, "x-x+"},
+        // The first stride takes him within 40 along x, so the second is not made.
+        MoveAwayCase{"player_x_pair_first_undoes_condition", PlayerBoxer, 3, 141, 121, 16, "x+"},
+        MoveAwayCase{"no_x_stride_at_40", Opponent, 3, 140, 130, 16, ""},
+        MoveAwayCase{"no_x_stride_at_dy_20", Opponent, 3, 150, 120, 16, ""},
+        MoveAwayCase{"opponent_y_pair", Opponent, 4, 121, 141, 80, "y-y+"},
+        MoveAwayCase{"player_y_pair_first_undoes_condition", PlayerBoxer, 4, 121, 141, 16, "y+"},
+        MoveAwayCase{"no_y_stride_at_40", PlayerBoxer, 4, 130, 140, 16, ""}),
+    [](const testing::TestParamInfo<MoveAwayCase>& param) { return std::string(param.param.name); });
+
+struct WalkEndCase {
+    const char* name;
+    int16_t action;
+    float otherX;
+    std::vector<Draw> draws;  // after the opening
+    bool endsOnGuard;
+};
+
+class WalkEndTest : public FightTest, public testing::WithParamInterface<WalkEndCase> {};
+
+// An approach ends below 60; a move away beyond 150 - r(30).
+TEST_P(WalkEndTest, EndsAtItsDistance)
+{
+    const WalkEndCase& c = GetParam();
+    Fighter& fighter = Place(Opponent, 100, 100, c.action, 3);
+    Place(PlayerBoxer, c.otherX, 100, Guard, 49);
+    const std::vector<Draw> draws = Opening(c.draws);
+    Expect(draws);
+
+    StepFighter(Opponent);
+
+    EXPECT_EQ(DrawsMade(), static_cast<int>(draws.size()));
+    EXPECT_EQ(fighter.action, c.endsOnGuard ? int16_t{Guard} : c.action);
+    EXPECT_EQ(fighter.frame, c.endsOnGuard ? 46 : 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Distances, WalkEndTest,
+    testing::Values(
+        // Back on guard in time for this step's punch draw.
+        WalkEndCase{"approach_ends_at_59", Approach, 159, {{80, 7, 79}, NoCrowd}, true},
+        WalkEndCase{"approach_goes_on_at_60", Approach, 160, {Any(4), NoCrowd}, false},
+        WalkEndCase{"move_away_goes_on_at_150", MoveAway, 250, {Exactly(30, 0), Exactly(5, 4), NoCrowd}, false},
+        WalkEndCase{"move_away_ends_at_151", MoveAway, 251, {Exactly(30, 0), {80, 7, 79}, NoCrowd}, true},
+        WalkEndCase{"move_away_ends_at_122_on_29", MoveAway, 222, {Exactly(30, 29), {80, 7, 79}, NoCrowd}, true},
+        WalkEndCase{"move_away_goes_on_at_121_on_29", MoveAway, 221, {Exactly(30, 29), Exactly(5, 4), NoCrowd},
+                    false}),
+    [](const testing::TestParamInfo<WalkEndCase>& param) { return std::string(param.param.name); });
 
 struct PunchChanceCase {
     int16_t who;
