@@ -157,7 +157,7 @@ TEST_P(DamageSpotTest, OpponentsHitsMarkThePlayersBoxer)
     puncher.power = ExactPower;
     Place(PlayerBoxer, 150, 100, Guard, 49).energy = 100;
     Expect({Any(125), Exactly(0, c.raw), {40, 0, 26}, Any(3), Exactly(4, c.spot), Exactly(c.spread, c.spreadDraw),
-            c.tired ? Draw{5, 0, 1} : Draw{5, 2, 4}, {120, 3, 119}});
+            c.tired ? Exactly(5, 1) : Exactly(5, 2), {120, 3, 119}});
 
     AdvancePunch(Opponent);
 
@@ -199,7 +199,8 @@ TEST_P(KnockdownTest, FloorsTheTargetOnTheDrawOrBelowThreeEnergy)
     std::vector<Draw> draws{Any(125), Exactly(0, 12288), {40, 0, 26}, Any(3)};
     if (c.puncher == Opponent)
         draws.insert(draws.end(), {Exactly(4, EyesSpot), Any(12), Any(5)});
-    draws.push_back(c.luckyDraw ? Draw{120, 0, 2} : Draw{120, 3, 119});
+    // The knockdown draw at its limit: 2 floors him, 3 does not.
+    draws.push_back(c.luckyDraw ? Exactly(120, 2) : Exactly(120, 3));
     Expect(draws);
 
     AdvancePunch(c.puncher);
@@ -380,6 +381,50 @@ TEST_F(FightTest, WalkerHeadsAwayFromTheDownedFighterAlongEachAxis)
     EXPECT_EQ(player.frame, 9);
 }
 
+struct CornerWalkCase {
+    const char* name;
+    int16_t who;
+    float x, y;
+    float downedX, downedY;
+    const char* moves;
+};
+
+class CornerWalkTest : public FightTest, public testing::WithParamInterface<CornerWalkCase> {};
+
+// Each stride is r(2) + 5 at this speed, drawn only when its test holds.
+TEST_P(CornerWalkTest, StridesByTheWalkersThresholds)
+{
+    const CornerWalkCase& c = GetParam();
+    Fighter& walker = Place(c.who, c.x, c.y, ToNeutralCorner, 3);
+    walker.speed = 16;
+    Place(c.who == Opponent ? PlayerBoxer : Opponent, c.downedX, c.downedY, Down, 4);
+    std::vector<Draw> draws(static_cast<size_t>(StrideCount(c.moves)), Any(2));
+    const std::vector<int> values = Expect(draws);
+
+    WalkToNeutralCorner(c.who);
+
+    float x = c.x;
+    float y = c.y;
+    ApplyStrides(c.moves, values, 0, 5, x, y);
+    EXPECT_EQ(DrawsMade(), static_cast<int>(draws.size()));
+    EXPECT_EQ(walker.x, x);
+    EXPECT_EQ(walker.y, y);
+    EXPECT_EQ(walker.frame, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, CornerWalkTest,
+    testing::Values(CornerWalkCase{"opponent_downed_at_151_150", Opponent, 200, 200, 151, 150, ""},
+                    CornerWalkCase{"opponent_downed_at_152_149", Opponent, 200, 200, 152, 149, "x-y+"},
+                    CornerWalkCase{"opponent_x_limit_340", Opponent, 340, 200, 100, 100, "y+"},
+                    CornerWalkCase{"opponent_y_limit_350", Opponent, 200, 349, 100, 100, "x+y+"},
+                    CornerWalkCase{"opponent_low_limit_30", Opponent, 30, 200, 200, 200, "y-"},
+                    CornerWalkCase{"player_downed_between", PlayerBoxer, 200, 100, 150.5f, 159.5f, "x-y-x+y+"},
+                    CornerWalkCase{"player_downed_at_150_159", PlayerBoxer, 200, 100, 150, 159, "x+y+"},
+                    CornerWalkCase{"player_downed_at_151_160", PlayerBoxer, 200, 100, 151, 160, "x-y-"},
+                    CornerWalkCase{"player_x_limit_350", PlayerBoxer, 345, 200, 100, 100, "x+y+"}),
+    [](const testing::TestParamInfo<CornerWalkCase>& param) { return std::string(param.param.name); });
+
 TEST_F(FightTest, WalkerStallsWhenTheDownedFighterLiesBetweenTheThresholds)
 {
     struct Case {
@@ -511,7 +556,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RiseCase{"lucky_draw_with_gain", PlayerBoxer, 2, {{3300, 2, 3299}, Exactly(125, 37), Any(5)},
                              true, 0},
                     RiseCase{"stays_down", PlayerBoxer, 2, {{3300, 2, 3299}, {125, 38, 124}}, false, 2},
-                    RiseCase{"low_energy_rises_and_gains", Opponent, 2.5f, {{3300, 0, 2}, Any(5)}, true, 0}),
+                    RiseCase{"low_energy_rises_and_gains", Opponent, 2.5f, {{3300, 0, 2}, Any(5)}, true, 0},
+                    RiseCase{"three_energy_gains_nothing", PlayerBoxer, 3, {{3300, 0, 2}}, true, 3}),
     [](const testing::TestParamInfo<RiseCase>& param) { return std::string(param.param.name); });
 
 TEST_F(FightTest, GettingUpEndsOnTheStandingCell)

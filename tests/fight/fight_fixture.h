@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/fight/fight_runner.h"
@@ -69,6 +70,22 @@ inline std::vector<int> DrawValues(uint32_t seed, const std::vector<Draw>& draws
         values.push_back(draw.modulus > 0 ? value % draw.modulus : value);
     }
     return values;
+}
+
+// Strides written as axis and sign, in the order their draws are taken: "x-y+" is x := x - (r(4) + s),
+// then y := y + r(4) + s.
+inline void ApplyStrides(const char* moves, const std::vector<int>& draws, size_t firstDraw, float step, float& x, float& y)
+{
+    for (size_t i = 0; moves[2 * i] != '\0'; ++i) {
+        float& coordinate = moves[2 * i] == 'x' ? x : y;
+        const float stride = static_cast<float>(draws[firstDraw + i]) + step;
+        coordinate = moves[2 * i + 1] == '+' ? coordinate + stride : coordinate - stride;
+    }
+}
+
+inline int StrideCount(const char* moves)
+{
+    return static_cast<int>(std::string(moves).size() / 2);
 }
 
 struct PlayedSound {

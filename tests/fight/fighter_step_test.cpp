@@ -89,22 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
                      Opening({{15, 10, 14}, {25, 0, 2}, Any(30), SideStepPattern, NoCrowd}), MoveAway, 1, 0.02f}),
     [](const testing::TestParamInfo<DecisionCase>& param) { return std::string(param.param.name); });
 
-// Strides written as axis and sign, in the order their draws are taken: "x-y+" is x := x - (r(4) + s),
-// then y := y + r(4) + s.
-void ApplyStrides(const char* moves, const std::vector<int>& draws, size_t firstDraw, float step, float& x, float& y)
-{
-    for (size_t i = 0; moves[2 * i] != '\0'; ++i) {
-        float& coordinate = moves[2 * i] == 'x' ? x : y;
-        const float stride = static_cast<float>(draws[firstDraw + i]) + step;
-        coordinate = moves[2 * i + 1] == '+' ? coordinate + stride : coordinate - stride;
-    }
-}
-
-int StrideCount(const char* moves)
-{
-    return static_cast<int>(std::string(moves).size() / 2);
-}
-
 struct MoveAwayCase {
     const char* name;
     int16_t who;
