@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -427,4 +428,77 @@ TEST_F(CareerTest, MoneyNeverWraps)
     Advance();
     EXPECT_LE(BankBalance, -32768 + 500);
     EXPECT_LT(BankBalance, 0);
+}
+
+// The draws and their order are part of the game: a career from a fixed seed never changes
+// unnoticed. Four boxers of mixed classes, ages and ranks, six turns of the year: releases,
+// a retirement notice, two retirements, decline, offers and an event. The figure was checked
+// month by month against a separate replay of the month's rules.
+TEST_F(CareerTest, ACareerFromAFixedSeedIsAlwaysTheSame)
+{
+    struct Start {
+        int boxer, contract, age, weightClass, rank;
+        float charisma;
+        uint8_t retiring;
+    };
+    const Start starts[] = {
+        {100, 40, 34, 1, 12, 60.0f, 0}, {101, 13, 22, 9, 45, 30.0f, 0},
+        {102, 30, 37, 17, 80, 90.0f, 1}, {103, 25, 30, 5, 150, 45.0f, 0},
+    };
+    for (const Start& s : starts) {
+        const int slot = Sign(s.boxer, s.contract);
+        Boxer& b = Boxers[s.boxer];
+        b.age = static_cast<int16_t>(s.age);
+        b.weightClass = static_cast<int16_t>(s.weightClass);
+        b.rank = static_cast<int16_t>(s.rank);
+        b.skills[Charisma] = s.charisma;
+        b.retiring = s.retiring;
+        for (int level = 0; level < TrainingLevelCount; ++level)
+            TrainingPlan[slot][level] = static_cast<int16_t>((slot + level) % 10);
+    }
+    TheManager.charisma = 20;
+    TheManager.training = 12;
+    ChosenKit = 2;
+    ChosenHealth = 1;
+    GameMonth = 9;
+    const int16_t results[10] = {1, 1, 2, 1, 3, 1, 1, 0, 2, 1};
+    std::copy(std::begin(results), std::end(results), LastResults);
+    SeedRandom(2024);
+
+    uint64_t hash = 1469598103934665603ull;
+    const auto mix = [&hash](const void* field, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(field);
+        for (size_t i = 0; i < size; ++i)
+            hash = (hash ^ bytes[i]) * 1099511628211ull;
+    };
+    for (int month = 0; month < 72 && GameOver == 0; ++month) {
+        // The fights' purses keep the bank in credit, contracts but boxer 101's are renewed,
+        // and now and then an offer is taken.
+        AddMoney(BankBalance, 120);
+        for (int slot = 0; slot < ManagedBoxerCount; ++slot) {
+            Boxer& b = Boxers[TheManager.managedBoxers[slot]];
+            if (b.contractMonths < 3 && TheManager.managedBoxers[slot] != 101)
+                b.contractMonths = static_cast<int16_t>(b.contractMonths + 12);
+        }
+        if (month % 5 == 0)
+            AdvertOffer.accepted[0] = 1;
+        Advance();
+        mix(&PopupId, sizeof PopupId);
+        mix(&BankBalance, sizeof BankBalance);
+    }
+    for (const Boxer& b : Boxers) {
+        mix(&b.index, offsetof(Boxer, hand) + 1 - offsetof(Boxer, index));
+        mix(&b.skills, offsetof(Boxer, retiring) + 1 - offsetof(Boxer, skills));
+    }
+    mix(&TheManager, offsetof(Manager, reservedTail));
+    mix(MonthlyIncome, sizeof MonthlyIncome);
+    mix(MonthlyExpenses, sizeof MonthlyExpenses);
+    mix(AdvertOffer.amount, sizeof AdvertOffer.amount);
+    mix(AdvertOffer.kind, sizeof AdvertOffer.kind);
+    mix(AdvertOffer.months, sizeof AdvertOffer.months);
+    mix(AdvertOffer.accepted, sizeof AdvertOffer.accepted);
+    mix(KitPrices, sizeof KitPrices);
+    const uint32_t state = RandomState();
+    mix(&state, sizeof state);
+    EXPECT_EQ(hash, 1055472566462818250ull);
 }
