@@ -296,6 +296,7 @@ float SoftShadow(const Scene& scene, const Vec3& p, const Vec3& dir, float softn
         const float d = e.Distance(p + dir * t);
         if (d < 0.01f) return 0;
         result = std::min(result, softness * d / t);
+        if (result < 0.004f) return 0;
         t += std::clamp(d, 0.05f, 80.f);
     }
     return Clamp01(result);
@@ -649,10 +650,28 @@ Image Render(const Scene& scene, const Camera& cam, int width, int height, const
         for (int x = 0; x < width; ++x) {
             Vec3 sum;
             float alphaSum = 0;
-            for (int sy = 0; sy < n; ++sy) {
-                for (int sx = 0; sx < n; ++sx) {
-                    const float px = (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / static_cast<float>(n));
-                    const float py = (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / static_cast<float>(n));
+            float spread = 0;
+            // Four samples first; only pixels where they disagree (edges) get the full grid.
+            int grid = n > 2 ? 2 : n;
+            for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1) {
+                const float count2 = static_cast<float>(grid * grid);
+                const float a2 = alphaSum / count2;
+                bool edge = a2 > 0.02f && a2 < 0.98f;
+                if (!edge && grid < n) {
+                    // Colour spread among the four.
+                    edge = spread > 0.06f;
+                }
+                if (!edge || grid == n) break;
+                grid = n;
+                sum = Vec3();
+                alphaSum = 0;
+            }
+            float lo = 1e9f, hi = -1e9f;
+            for (int sy = 0; sy < grid; ++sy) {
+                for (int sx = 0; sx < grid; ++sx) {
+                    const float px = (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / static_cast<float>(grid));
+                    const float py = (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / static_cast<float>(grid));
                     const float u = px / static_cast<float>(width);
                     const float v = py / static_cast<float>(height);
                     // Image-plane offsets in units of the half width.
@@ -669,10 +688,15 @@ Image Render(const Scene& scene, const Camera& cam, int width, int height, const
                     const Traced t = TraceRay(scene, st, origin, dir, u, v, pixelWorld, !cam.orthographic);
                     sum += t.color * t.alpha;
                     alphaSum += t.alpha;
+                    const float luma = (t.color.x + t.color.y + t.color.z) * t.alpha;
+                    lo = std::min(lo, luma);
+                    hi = std::max(hi, luma);
                 }
             }
+            spread = (hi - lo) / std::max(0.05f, hi);
+            }
             uint8_t* out = image.Pixel(x, y);
-            const float count = static_cast<float>(n * n);
+            const float count = static_cast<float>(grid * grid);
             const float a = alphaSum / count;
             if (alphaSum > 0) {
                 const Vec3 c = sum / alphaSum;

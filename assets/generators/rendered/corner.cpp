@@ -62,24 +62,24 @@ void AddStarlet(render3d::Scene& scene, const Vec3& at)
     const int card = AddSimple(scene, Rgb(240, 238, 230), 0.2f, 10);
     auto P = [&](float x, float y, float z) { return at + Vec3(x, y, z); };
     // Head and face.
-    scene.Ellipsoid(P(0, 0, 161), Vec3(6.9f, 8, 9.2f), skin);
-    scene.Ellipsoid(P(0, -2.6f, 155), Vec3(5.4f, 5.6f, 5.4f), skin, 2.5f);
-    scene.Ellipsoid(P(0, -8.0f, 158.5f), Vec3(1.0f, 1.3f, 2.0f), skin, 1.0f);
-    scene.Ellipsoid(P(0, -7.4f, 154.0f), Vec3(1.9f, 0.9f, 0.7f), lips, 0.4f);
+    scene.Ellipsoid(P(0, 0, 156), Vec3(7.6f, 8.4f, 9.8f), skin);
+    scene.Ellipsoid(P(0, -2.8f, 150), Vec3(5.8f, 5.8f, 5.6f), skin, 2.5f);
+    scene.Ellipsoid(P(0, -8.4f, 153.5f), Vec3(1.1f, 1.4f, 2.1f), skin, 1.0f);
+    scene.Ellipsoid(P(0, -7.9f, 148.8f), Vec3(2.1f, 1.0f, 0.8f), lips, 0.4f);
     for (int s = -1; s <= 1; s += 2) {
         const float sx = static_cast<float>(s);
-        scene.Ellipsoid(P(2.7f * sx, -6.9f, 161), Vec3(1.4f, 0.6f, 0.7f), dark, 0.2f);
-        scene.Capsule(P(1.2f * sx, -7.3f, 163.4f), P(4.3f * sx, -6.6f, 163.2f), 0.3f, 0.25f, dark, 0.2f);
+        scene.Ellipsoid(P(2.9f * sx, -7.2f, 156), Vec3(1.7f, 0.8f, 1.0f), dark, 0.2f);
+        scene.Capsule(P(1.3f * sx, -7.6f, 158.8f), P(4.6f * sx, -6.9f, 158.6f), 0.35f, 0.28f, dark, 0.2f);
     }
     // Long hair falling over the shoulders.
-    scene.Ellipsoid(P(0, 2.2f, 163), Vec3(8.6f, 8.6f, 10.4f), hair, 0.8f);
+    scene.Ellipsoid(P(0, 2.4f, 158), Vec3(9.2f, 9.0f, 11.0f), hair, 0.8f);
     for (int s = -1; s <= 1; s += 2) {
         const float sx = static_cast<float>(s);
-        scene.Capsule(P(6.5f * sx, 1.5f, 160), P(10 * sx, 3, 132), 4.2f, 4.8f, hair, 2.5f);
-        scene.Capsule(P(4 * sx, 4.5f, 158), P(6 * sx, 6, 128), 4.5f, 4.5f, hair, 2.5f);
+        scene.Capsule(P(7 * sx, 1.5f, 155), P(10.5f * sx, 3, 128), 4.4f, 5.0f, hair, 2.5f);
+        scene.Capsule(P(4 * sx, 4.5f, 153), P(6 * sx, 6, 124), 4.7f, 4.7f, hair, 2.5f);
     }
     // Body.
-    scene.Capsule(P(0, 1, 151), P(0, 1.5f, 139), 3.8f, 4.2f, skin, 2);
+    scene.Capsule(P(0, 1, 146), P(0, 1.5f, 139), 3.9f, 4.3f, skin, 2);
     scene.Ellipsoid(P(0, 1.5f, 133), Vec3(14.5f, 7.5f, 5.5f), skin, 3);
     scene.Ellipsoid(P(0, 1, 119), Vec3(12.5f, 8, 12), suit, 2);
     for (int s = -1; s <= 1; s += 2) {
@@ -172,10 +172,15 @@ Image RenderCornerScene()
     rim.direction = Vec3(0.5f, 1, 0.6f);
     rim.color = Vec3(0.5f, 0.55f, 0.8f);
     rim.shadows = false;
-    st.lights = {key, rim};
+    // A soft front lamp keeps her face out of her own hair's shadow.
+    render3d::Light front;
+    front.direction = Vec3(0.1f, -1, 0.25f);
+    front.color = Vec3(0.45f, 0.42f, 0.4f);
+    front.shadows = false;
+    st.lights = {key, rim, front};
     st.ambient = Vec3(0.12f, 0.12f, 0.15f);
     st.fogColor = Vec3(0.03f, 0.03f, 0.05f);
-    st.fogDensity = 0.0011f;
+    st.fogDensity = 0.0024f;
     st.background = [](const Vec3& d, float, float) {
         // Haze lit by the lamps above the ring.
         return Vec3(0.04f, 0.04f, 0.06f) + Vec3(0.1f, 0.09f, 0.08f) * render3d::Clamp01(d.z * 3);
