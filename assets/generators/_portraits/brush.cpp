@@ -118,6 +118,7 @@ Painter::Painter()
 {
     surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Size * Scale, Size * Scale);
     mask = cairo_image_surface_create(CAIRO_FORMAT_A8, Size * Scale, Size * Scale);
+    layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Size * Scale, Size * Scale);
     cr = cairo_create(surface);
     cairo_scale(cr, Scale, Scale);
 }
@@ -126,6 +127,7 @@ Painter::~Painter()
 {
     cairo_destroy(cr);
     cairo_surface_destroy(mask);
+    cairo_surface_destroy(layer);
     cairo_surface_destroy(surface);
 }
 
@@ -191,20 +193,55 @@ void Painter::Soft(const PathFunction& path, Colour colour, double alpha, double
 void Painter::Speckle(const PathFunction& path, Colour colour, double alpha, double density, double dotSize,
                       Dice& dice)
 {
+    // Dots are set straight into a layer, which is then laid through the path and the clip:
+    // thousands of tiny cairo fills would cost seconds.
     cairo_save(cr);
     path(cr);
-    double x0, y0, x1, y1;
-    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
-    cairo_clip(cr);
-    const int count = static_cast<int>((x1 - x0) * (y1 - y0) * density);
-    for (int i = 0; i < count; ++i) {
-        const double x = dice.Range(x0, x1), y = dice.Range(y0, y1);
-        const double r = dotSize * dice.Range(0.5, 1.0);
-        cairo_new_path(cr);
-        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-        SetColour(cr, colour, alpha * dice.Range(0.4, 1.0));
-        cairo_fill(cr);
+    double ux0, uy0, ux1, uy1;
+    cairo_fill_extents(cr, &ux0, &uy0, &ux1, &uy1);
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (int corner = 0; corner < 4; ++corner) {
+        double x = corner & 1 ? ux1 : ux0, y = corner & 2 ? uy1 : uy0;
+        cairo_user_to_device(cr, &x, &y);
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
     }
+    const int limit = Size * Scale;
+    const int bx0 = std::clamp(static_cast<int>(x0) - 2, 0, limit), by0 = std::clamp(static_cast<int>(y0) - 2, 0, limit);
+    const int bx1 = std::clamp(static_cast<int>(x1) + 2, 0, limit), by1 = std::clamp(static_cast<int>(y1) + 2, 0, limit);
+    if (bx1 <= bx0 || by1 <= by0) {
+        cairo_restore(cr);
+        return;
+    }
+    cairo_surface_flush(layer);
+    unsigned char* data = cairo_image_surface_get_data(layer);
+    const int stride = cairo_image_surface_get_stride(layer);
+    for (int y = by0; y < by1; ++y)
+        std::fill(reinterpret_cast<uint32_t*>(data + y * stride) + bx0, reinterpret_cast<uint32_t*>(data + y * stride) + bx1,
+                  0u);
+    const int block = std::max(1, static_cast<int>(std::lround(dotSize * Scale * 1.2)));
+    const int count = static_cast<int>((bx1 - bx0) * (by1 - by0) / double(Scale * Scale) * density);
+    for (int i = 0; i < count; ++i) {
+        const int x = bx0 + static_cast<int>(dice.Unit() * (bx1 - bx0 - block + 1));
+        const int y = by0 + static_cast<int>(dice.Unit() * (by1 - by0 - block + 1));
+        const double a = alpha * dice.Range(0.4, 1.0);
+        const uint32_t alpha8 = static_cast<uint32_t>(std::lround(a * 255));
+        const uint32_t pixel = (alpha8 << 24) | (static_cast<uint32_t>(std::lround(colour.r * a * 255)) << 16) |
+                               (static_cast<uint32_t>(std::lround(colour.g * a * 255)) << 8) |
+                               static_cast<uint32_t>(std::lround(colour.b * a * 255));
+        for (int dy = 0; dy < block && y + dy < by1; ++dy) {
+            uint32_t* row = reinterpret_cast<uint32_t*>(data + (y + dy) * stride);
+            for (int dx = 0; dx < block && x + dx < bx1; ++dx)
+                row[x + dx] = pixel;
+        }
+    }
+    cairo_surface_mark_dirty(layer);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(layer);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    cairo_pattern_set_matrix(pattern, &matrix);
+    cairo_set_source(cr, pattern);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
     cairo_restore(cr);
 }
 

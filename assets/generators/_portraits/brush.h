@@ -66,6 +66,7 @@ public:
 private:
     cairo_surface_t* surface = nullptr;
     cairo_surface_t* mask = nullptr;
+    cairo_surface_t* layer = nullptr;
 };
 
 // A band of varying width along a smooth centre line: towels, collars, braids.

@@ -219,10 +219,10 @@ void Body(Painter& p, const Traits& t, const Head& h, const Shades& sh)
     for (int side = -1; side <= 1; side += 2)
         p.Soft(
             [&](cairo_t* c) {
-                cairo_move_to(c, cx + side * 4, base + 64);
-                cairo_curve_to(c, cx + side * 30, base + 70, cx + side * 60, base + 66, cx + side * 78, base + 50);
+                cairo_move_to(c, cx + side * 3, base + 62);
+                cairo_curve_to(c, cx + side * 20, base + 78, cx + side * 56, base + 80, cx + side * 74, base + 62);
             },
-            sh.shadow, 0.45, 5, 5);
+            sh.shadow, 0.3, 5, 5);
     // Rim light along the right edge.
     p.Soft(
         [&](cairo_t* c) {
@@ -241,9 +241,9 @@ void Ear(Painter& p, const Traits& t, const Head& h, const Shades& sh, int side)
     if (h.Facing(a) < -0.45)
         return;
     const Point c = h.At(a, 1.0, (h.eyeY + h.noseY) / 2 + 1);
-    const double rx = 7.5 * t.earSize * (0.55 + 0.45 * std::max(0.2, h.Facing(a) + 0.5)),
+    const double rx = 6.5 * t.earSize * (0.55 + 0.45 * std::max(0.2, h.Facing(a) + 0.5)),
                  ry = (h.noseY - h.eyeY) * 0.62 * t.earSize;
-    const double out = side * (t.cauliflower ? 3.5 : 2.5);
+    const double out = side * (t.cauliflower ? 2.5 : 1.5);
     auto ear = [&](cairo_t* cr) {
         SmoothClosed(cr, {{c.x - side * 2, c.y - ry}, {c.x + out + side * rx * 0.6, c.y - ry * 0.85},
                           {c.x + out + side * rx, c.y - ry * 0.2}, {c.x + out + side * rx * 0.6, c.y + ry * 0.5},
@@ -327,7 +327,7 @@ void RimLight(Painter& p, const Head& h, const Shades& sh)
         [&](cairo_t* c) {
             SmoothOpen(c, {h.outline[h.jawLeft - 1], h.outline[h.jawLeft], h.outline[h.jawLeft + 1]});
         },
-        sh.light, 0.25, 3, 3);
+        sh.light, 0.12, 3, 3);
 }
 
 void Eye(Painter& p, const Traits& t, const Head& h, const Shades& sh, int side, bool swollen)
@@ -358,7 +358,7 @@ void Eye(Painter& p, const Traits& t, const Head& h, const Shades& sh, int side,
     cairo_fill_preserve(cr);
     cairo_clip(cr);
     // Iris and pupil look back at us when the head is turned.
-    const double ri = h.eyeHalf * 0.48;
+    const double ri = h.eyeHalf * 0.5;
     const double ix = c.x - h.s * ew * 0.55 + side * ew * 0.04, iy = c.y - eh * 0.12;
     cairo_pattern_t* iris = cairo_pattern_create_radial(ix - ri * 0.2, iy - ri * 0.2, 0, ix, iy, ri);
     const Colour light = Mix(t.eyes, Colour{0.9, 0.8, 0.6}, 0.25), dark = Scale(t.eyes, 0.45);
@@ -584,8 +584,9 @@ void FacialHair(Painter& p, const Traits& t, const Head& h, const Shades& sh, Di
     if (!dense) {
         if (t.beard == Beard::Stubble || t.beard == Beard::Full) {
             auto area = [&](cairo_t* c) { BeardArea(t, h, c, h.noseY - 2); };
-            p.Soft(area, hair, t.beard == Beard::Full ? 0.75 : 0.3, 3);
-            p.Speckle(area, Scale(hair, 0.6), 0.5, t.beard == Beard::Full ? 2.2 : 1.2, 0.35, dice);
+            const bool full = t.beard == Beard::Full;
+            p.Soft(area, hair, full ? 0.85 : 0.13, full ? 2 : 4);
+            p.Speckle(area, Scale(hair, 0.6), full ? 0.5 : 0.16, full ? 2.2 : 0.7, 0.35, dice);
             if (t.beard == Beard::Full)
                 p.Speckle(area, Mix(hair, Colour{1, 1, 1}, 0.25), 0.4, 0.8, 0.35, dice);
         }
@@ -629,26 +630,36 @@ void FacialHair(Painter& p, const Traits& t, const Head& h, const Shades& sh, Di
     }
 }
 
-// A cap over the skull whose lower edge is the hairline.
-void HairCap(const Head& h, cairo_t* c, double volume, double hairline, double temple, double recede)
+// A cap over the skull whose lower edge is the hairline; without sides it stops at the temples.
+void HairCap(const Head& h, cairo_t* c, double volume, double hairline, double temple, double recede, bool sides = true)
 {
     const double W = h.width, L = h.length;
     std::vector<Point> pts;
     // Outer edge, over the skull from the left sideburn to the right one.
-    const double rows[][2] = {{-0.99, 0.42}, {-1.02, 0.3}, {-0.9, 0.13}, {-0.56, 0.02}, {0, -0.01},
+    const double full[][2] = {{-0.99, 0.42}, {-1.02, 0.3}, {-0.9, 0.13}, {-0.56, 0.02}, {0, -0.01},
                               {0.56, 0.02},  {0.9, 0.13},  {1.02, 0.3},  {0.99, 0.42}};
-    for (const auto& r : rows) {
-        const double grow = volume * (1.0 - std::fabs(r[1] - 0.1));
-        pts.push_back({h.cx + r[0] * (W + grow) + h.s * W * 0.12, h.top + r[1] * L - grow * (r[1] < 0.2 ? 1 : 0.3)});
+    const double top[][2] = {{-0.99, 0.27}, {-0.9, 0.13}, {-0.56, 0.02}, {0, -0.01},
+                             {0.56, 0.02},  {0.9, 0.13},  {0.99, 0.27}};
+    auto outer = [&](double u, double v) {
+        const double grow = volume * (1.0 - std::fabs(v - 0.1));
+        pts.push_back({h.cx + u * (W + grow) + h.s * W * 0.12, h.top + v * L - grow * (v < 0.2 ? 1 : 0.3)});
+    };
+    if (sides) {
+        for (const auto& r : full)
+            outer(r[0], r[1]);
+        pts.push_back(h.At(1.3, 0.96, h.top + 0.42 * L));
+    } else {
+        for (const auto& r : top)
+            outer(r[0], r[1]);
     }
-    // Hairline, from the right sideburn back to the left one, following the turn.
-    pts.push_back(h.At(1.3, 0.96, h.top + 0.42 * L));
+    // Hairline, from right to left, following the turn.
     pts.push_back(h.At(1.1 - recede * 0.25, 0.96, h.top + temple * L));
     pts.push_back(h.At(0.5 - recede * 0.2, 0.99, h.top + (hairline + recede * 0.08) * L));
     pts.push_back(h.At(0, 1.0, h.top + hairline * L));
     pts.push_back(h.At(-0.5 + recede * 0.2, 0.99, h.top + (hairline + recede * 0.08) * L));
     pts.push_back(h.At(-1.1 + recede * 0.25, 0.96, h.top + temple * L));
-    pts.push_back(h.At(-1.3, 0.96, h.top + 0.42 * L));
+    if (sides)
+        pts.push_back(h.At(-1.3, 0.96, h.top + 0.42 * L));
     SmoothClosed(c, pts);
 }
 
@@ -665,13 +676,10 @@ void ShadeHairMass(Painter& p, const Head& h, const Shades& sh, const PathFuncti
            Mix(hair, Colour{1, 0.95, 0.85}, 0.45), 0.45, 9);
     p.Speckle(mass, Scale(hair, 0.45), 0.6, texture, 0.45, dice);
     p.Speckle(mass, Mix(hair, Colour{1, 0.95, 0.85}, 0.35), 0.35, texture * 0.6, 0.4, dice);
-    p.Soft(
-        [&](cairo_t* c) {
-            cairo_move_to(c, h.cx + h.width * 0.3, h.top - 4);
-            cairo_curve_to(c, h.cx + h.width * 0.9, h.top, h.cx + h.width * 1.1, h.top + 20, h.cx + h.width * 1.1,
-                           h.top + 50);
-        },
-        sh.rim, 0.45, 2.5, 3);
+    // Rim light along the mass's own right edge.
+    cairo_rectangle(cr, h.cx + h.width * 0.25, 0, 256, h.eyeY);
+    cairo_clip(cr);
+    p.Soft(mass, sh.rim, 0.45, 2.5, 3);
     cairo_restore(cr);
 }
 
@@ -682,15 +690,15 @@ void HairBehind(Painter& p, const Traits& t, const Head& h, const Shades& sh, Di
     const double W = h.width;
     auto mass = [&](cairo_t* c) {
         std::vector<Point> pts;
-        for (int i = 0; i < 20; ++i) {
-            const double a = i * 2 * M_PI / 20;
-            const double r = 1.0 + 0.04 * std::sin(i * 2.7);
-            pts.push_back({h.cx + h.s * W * 0.1 + std::cos(a) * W * 1.42 * r,
-                           h.top + 0.3 * h.length + std::sin(a) * h.length * 0.4 * r});
+        for (int i = 0; i < 28; ++i) {
+            const double a = i * 2 * M_PI / 28;
+            const double r = 1.0 + 0.035 * std::sin(i * 2.7) + 0.02 * std::cos(i * 5.1);
+            pts.push_back({h.cx + h.s * W * 0.1 + std::cos(a) * W * 1.36 * r,
+                           h.top + 0.24 * h.length + std::sin(a) * h.length * 0.44 * r});
         }
         SmoothClosed(c, pts);
     };
-    p.Soft(mass, t.hair, 1.0, 1.2);
+    p.Soft(mass, t.hair, 1.0, 2.2);
     ShadeHairMass(p, h, sh, mass, t.hair, dice, 0.0);
     // Curls.
     cairo_t* cr = p.cr;
@@ -698,7 +706,7 @@ void HairBehind(Painter& p, const Traits& t, const Head& h, const Shades& sh, Di
     mass(cr);
     cairo_clip(cr);
     for (int i = 0; i < 520; ++i) {
-        const double x = h.cx + dice.Range(-1.5, 1.5) * W, y = h.top + dice.Range(-0.15, 0.75) * h.length;
+        const double x = h.cx + dice.Range(-1.45, 1.45) * W, y = h.top + dice.Range(-0.22, 0.7) * h.length;
         const double lit = std::clamp(0.55 - (x - h.cx) / (3 * W) - (y - h.top) / 220.0, 0.0, 1.0);
         cairo_new_path(cr);
         cairo_arc(cr, x, y, dice.Range(1.2, 2.4), dice.Range(0, 3), dice.Range(4, 6.5));
@@ -751,9 +759,20 @@ void HairOnTop(Painter& p, const Traits& t, const Head& h, const Shades& sh, Dic
     case Hair::Receding:
     case Hair::Swept: {
         const double recede = t.hairStyle == Hair::Receding ? 1.6 : 0;
-        const double volume = t.hairStyle == Hair::Swept ? 5 : 3;
-        auto cap = [&](cairo_t* c) { HairCap(h, c, volume, t.hairStyle == Hair::Swept ? 0.17 : 0.2, 0.31, recede); };
-        p.Soft(cap, hair, 1.0, 1.0);
+        const double volume = t.hairStyle == Hair::Swept ? 5 : t.hairStyle == Hair::Crop ? 4 : 1.5;
+        const bool sides = t.hairStyle != Hair::Crop;
+        if (!sides) {
+            // Faded sides under a fuller top.
+            headClip();
+            auto fade = [&](cairo_t* c) { HairCap(h, c, 1, 0.2, 0.31, 0); };
+            p.Soft(fade, hair, 0.8, 1.8);
+            p.Speckle(fade, Scale(hair, 0.7), 0.6, 1.2, 0.35, dice);
+            cairo_restore(cr);
+        }
+        auto cap = [&](cairo_t* c) {
+            HairCap(h, c, volume, t.hairStyle == Hair::Swept ? 0.17 : 0.2, 0.31, recede, sides);
+        };
+        p.Soft(cap, hair, 1.0, sides ? 1.4 : 2.6);
         ShadeHairMass(p, h, sh, cap, hair, dice, 1.0);
         cairo_save(cr);
         cap(cr);
@@ -778,16 +797,20 @@ void HairOnTop(Painter& p, const Traits& t, const Head& h, const Shades& sh, Dic
     }
     case Hair::Mohawk: {
         stubbleCap(0.22, 0.19, 0.33, 0);
-        const double x = h.cx + h.s * W * 0.35, half = W * 0.2;
+        const double x = h.cx + h.s * W * 0.35, half = W * 0.24;
         auto strip = [&](cairo_t* c) {
-            SmoothClosed(c, {{x - half * 0.8, h.top + 0.2 * L},
-                             {x - half, h.top + 0.05 * L},
-                             {x - half * 0.8, h.top - 12},
-                             {x, h.top - 17},
-                             {x + half * 0.8, h.top - 12},
-                             {x + half, h.top + 0.05 * L},
-                             {x + half * 0.8, h.top + 0.2 * L},
-                             {x, h.top + 0.22 * L}});
+            // A fin of short spikes from the forehead back over the crown.
+            std::vector<Point> pts = {{x - half * 0.7, h.top + 0.2 * L}, {x - half, h.top + 0.04 * L}};
+            for (int i = 0; i <= 6; ++i) {
+                const double f = i / 6.0;
+                const double px = x - half + 2 * half * f;
+                const double rise = 12 + 6 * std::sin(f * M_PI);
+                pts.push_back({px, h.top - rise + (i % 2) * 5});
+            }
+            pts.push_back({x + half, h.top + 0.04 * L});
+            pts.push_back({x + half * 0.7, h.top + 0.2 * L});
+            pts.push_back({x, h.top + 0.22 * L});
+            SmoothClosed(c, pts);
         };
         p.Soft(strip, hair, 1.0, 0.8);
         ShadeHairMass(p, h, sh, strip, hair, dice, 1.6);
@@ -811,9 +834,21 @@ void HairOnTop(Painter& p, const Traits& t, const Head& h, const Shades& sh, Dic
         break;
     }
     case Hair::Afro: {
-        auto front = [&](cairo_t* c) { HairCap(h, c, 3, 0.18, 0.3, 0); };
+        auto front = [&](cairo_t* c) { HairCap(h, c, 0, 0.18, 0.3, 0); };
         p.Soft(front, hair, 1.0, 1.2);
-        ShadeHairMass(p, h, sh, front, hair, dice, 2.4);
+        cairo_save(cr);
+        front(cr);
+        cairo_clip(cr);
+        for (int i = 0; i < 160; ++i) {
+            const double x = h.cx + dice.Range(-1.1, 1.1) * W, y = h.top + dice.Range(-0.05, 0.45) * L;
+            const double lit = std::clamp(0.5 - (x - h.cx) / (3 * W) - (y - h.top) / 200.0, 0.0, 1.0);
+            cairo_new_path(cr);
+            cairo_arc(cr, x, y, dice.Range(1.2, 2.2), dice.Range(0, 3), dice.Range(4, 6.5));
+            SetColour(cr, Mix(Scale(hair, 0.5), Mix(hair, Colour{0.9, 0.8, 0.7}, 0.35), lit), 0.5);
+            cairo_set_line_width(cr, 0.7);
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
         break;
     }
     case Hair::Cornrows: {
@@ -982,12 +1017,14 @@ void Clothes(Painter& p, const Traits& t, const Head& h, Dice& dice)
             // Terry loops and a woven stripe.
             p.Speckle(band, clothDark, 0.3, 2.0, 0.45, dice);
             p.Speckle(band, clothLight, 0.3, 1.2, 0.4, dice);
-            p.Soft(
-                [&](cairo_t* c) {
-                    cairo_move_to(c, centre[2].x - 16, base + 58);
-                    cairo_line_to(c, centre[2].x + 16, base + 61);
-                },
-                t.trim, 0.6, 0.8, 3);
+            for (int stripe = 0; stripe < 2; ++stripe)
+                p.Soft(
+                    [&](cairo_t* c) {
+                        cairo_move_to(c, centre[2].x - 18, base + 54 + stripe * 5);
+                        cairo_curve_to(c, centre[2].x - 6, base + 57 + stripe * 5, centre[2].x + 6, base + 57 + stripe * 5,
+                                       centre[2].x + 18, base + 55 + stripe * 5);
+                    },
+                    t.trim, 0.55, 0.8, 2.2);
             cairo_restore(cr);
         }
     } else if (t.wear == Wear::Robe) {

@@ -114,11 +114,11 @@ Traits DesignBoxer(int number)
     t.top = dice.Range(30, 38);
     t.centreX = 128 + dice.Range(-5, 5);
     t.cheek = dice.Range(0.96, 1.06);
-    t.jaw = dice.Range(0.8, 0.97);
-    t.chin = dice.Range(0.3, 0.48);
+    t.jaw = dice.Range(0.78, 1.0);
+    t.chin = dice.Range(0.33, 0.55);
     t.neck = dice.Range(0.78, 0.98);
     t.shoulders = dice.Range(112, 130);
-    t.eyeSize = dice.Range(0.9, 1.1);
+    t.eyeSize = dice.Range(0.95, 1.15);
     t.eyeOpen = dice.Range(0.34, 0.46);
     t.eyeTilt = dice.Range(-0.06, 0.1);
     t.eyeGap = dice.Range(0.39, 0.45);
@@ -130,14 +130,14 @@ Traits DesignBoxer(int number)
     t.noseLength = dice.Range(0.95, 1.05);
     t.noseCrook = dice.Chance(0.3) ? dice.Range(-2.5, 2.5) : 0;
     t.lips = dice.Range(0.85, 1.15);
-    t.mouthWidth = dice.Range(0.28, 0.34);
+    t.mouthWidth = dice.Range(0.3, 0.37);
     t.earSize = dice.Range(0.9, 1.1);
     t.smirk = dice.Range(-0.8, 0.8);
     switch (t.ancestry) {
     case A::African:
         t.noseWidth = dice.Range(0.23, 0.29);
         t.lips = dice.Range(1.2, 1.5);
-        t.mouthWidth = dice.Range(0.31, 0.37);
+        t.mouthWidth = dice.Range(0.33, 0.39);
         break;
     case A::EastAsian:
         t.eyeOpen = dice.Range(0.28, 0.36);
