@@ -118,6 +118,11 @@ Image RenderCrowd(int seed, int width, int height, float light)
         m.specular = 0.2f;
         skinM.push_back(scene.AddMaterial(m));
     }
+    Material hairMaterial;
+    hairMaterial.color = Rgb(30, 22, 18);
+    hairMaterial.color2 = Rgb(60, 44, 30);
+    hairMaterial.texture = Texture::Hair;
+    const int hairM = scene.AddMaterial(hairMaterial);
     Material seat;
     seat.color = Rgb(24, 20, 22);
     const int seatM = scene.AddMaterial(seat);
@@ -140,6 +145,8 @@ Image RenderCrowd(int seed, int width, int height, float light)
             const float stand = h > 0.45f ? 12.f : 0.f;
             scene.Ellipsoid(base + Vec3(0, 0, 22 + stand), Vec3(19, 12, 24), shirt, 0);
             scene.Sphere(base + Vec3(0, -1, 54 + stand), 10, skin, 3);
+            // Hair on the crown and back, so the faces turned to the ring read as faces.
+            if (h3 > 0.2f) scene.Sphere(base + Vec3(0, 2.5f, 57.5f + stand), 9.6f, hairM, 0.8f);
             // Cheering: arms up for about half of them.
             if (h2 > 0.4f) {
                 const float spread = 10 + 14 * h3;
