@@ -136,6 +136,7 @@ void PrepareLastFrameTexture(DisplayState& d)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glBindTexture(GL_TEXTURE_2D, 0);
+    ForgetDrawState();
     d.lastFrameTextureWidth = w;
     d.lastFrameTextureHeight = h;
     d.lastFrameValid = false;
@@ -152,6 +153,7 @@ void FixedState()
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glLineWidth(1);
 }
 
 void ApplyView(const DisplayState& d)
@@ -352,6 +354,7 @@ bool KDisplay::OpenDisplay(int width, int height, uint16_t depth, bool windowed,
     d.owner = this;
     ++DisplayGeneration;
     OpenDisplayState = &d;
+    ForgetDrawState();  // a fresh context
 
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -390,6 +393,7 @@ void KDisplay::CloseDisplay()
     if (!IsOpenBy(this)) {
         return;
     }
+    FlushDrawing();
     DisplayState& d = *OpenDisplayState;
     SDL_ShowCursor(SDL_ENABLE);
     if (d.lastFrameTexture) {
@@ -455,6 +459,7 @@ void KDisplay::SetBackgroundColor(float red, float green, float blue, float alph
 void KDisplay::ResetViewTransform()
 {
     if (IsOpenBy(this)) {
+        FlushDrawing();
         ApplyView(*OpenDisplayState);
     }
 }
@@ -464,6 +469,7 @@ void KDisplay::SetViewTransform(float x, float y, float angle, float zoom, bool 
     if (!IsOpenBy(this)) {
         return;
     }
+    FlushDrawing();
     DisplayState& d = *OpenDisplayState;
     ApplyView(d);
     if (x != 0 || y != 0 || angle != 0 || zoom != 1) {
@@ -489,6 +495,7 @@ void KDisplay::PresentFrame(bool waitWhileInactive)
         return;
     }
     DisplayState& d = *OpenDisplayState;
+    FlushDrawing();
     SleepUntil(d.lastPresentNanoseconds + MinimumFrameNanoseconds);
     if (d.copyPresentedFrames && d.lastFrameTexture && d.viewport.width > 0 && d.viewport.height > 0) {
         glBindTexture(GL_TEXTURE_2D, d.lastFrameTexture);
@@ -496,6 +503,7 @@ void KDisplay::PresentFrame(bool waitWhileInactive)
                             d.drawableHeight - d.viewport.y - d.viewport.height,
                             d.viewport.width, d.viewport.height);
         glBindTexture(GL_TEXTURE_2D, 0);
+        ForgetDrawState();
         d.lastFrameValid = true;
     }
     SDL_GL_SwapWindow(d.window);
@@ -529,6 +537,7 @@ bool KDisplay::SaveScreenImage(const char* path, int format, int width, int heig
     if (!IsOpenBy(this) || !path) {
         return false;
     }
+    FlushDrawing();
     DisplayState& d = *OpenDisplayState;
     const Viewport& v = d.viewport;
     if (v.width <= 0 || v.height <= 0) {
@@ -545,6 +554,7 @@ bool KDisplay::SaveScreenImage(const char* path, int format, int width, int heig
         glBindTexture(GL_TEXTURE_2D, d.lastFrameTexture);
         glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, whole.data());
         glBindTexture(GL_TEXTURE_2D, 0);
+        ForgetDrawState();
         for (int y = 0; y < v.height; ++y) {
             std::memcpy(&bottomUp[static_cast<size_t>(y) * static_cast<size_t>(v.width) * 4],
                         &whole[static_cast<size_t>(y) * static_cast<size_t>(d.lastFrameTextureWidth) * 4],

@@ -59,6 +59,13 @@ extern DisplayState* OpenDisplayState;
 // Bumped at every open and close: textures made for an earlier context are not freed in GL.
 extern unsigned DisplayGeneration;
 
+// Draws are gathered and sent to GL in batches. Whatever reads the frame, changes the
+// view or the GL state the draws assume, or deletes a texture, flushes first.
+void FlushDrawing();
+// GL state was set outside the draw code (a texture bound, a new context): set it all
+// again at the next draw.
+void ForgetDrawState();
+
 // Every pump handles its events here.
 void HandleDisplayEvent(const SDL_Event& event);
 // Takes in every pending event, without waiting.

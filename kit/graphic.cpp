@@ -2,6 +2,7 @@
 #include "kit/graphic.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -45,10 +46,109 @@ bool Drawable(const KGraphic::Texture* t)
     return t && t->name && OpenDisplayState && t->generation == DisplayGeneration;
 }
 
-enum class Blend { Off, PictureAlpha };
+// The four blend modes: opaque copy, picture alpha (times an overall alpha carried in the
+// vertex colour), and the additive fill.
+enum class Blend { Off, PictureAlpha, Additive };
 
-void DrawQuad(const KGraphic::Texture& t, float x1, float y1, float x2, float y2,
-              float left, float top, float right, float bottom, bool flipX, bool flipY)
+struct Vertex {
+    float x, y;
+    float u, v;
+    float red, green, blue, alpha;
+};
+
+// Software GL pays dearly for every draw call and state change, so consecutive primitives
+// that share texture, blend mode and kind are gathered here and drawn in one call.
+struct Batch {
+    GLenum primitive = GL_QUADS;
+    GLuint texture = 0;  // none: untextured fills and lines
+    Blend blend = Blend::Off;
+    std::vector<Vertex> vertices;
+};
+Batch Pending;
+
+// A bound on the memory a frame of many small draws can hold.
+constexpr size_t MostPendingVertices = 16384;
+
+// What the context is known to be set to, so that unchanged state is not set again.
+struct GlState {
+    bool known = false;
+    bool texturing = false;
+    GLuint texture = 0;
+    bool blending = false;
+    Blend blendFunction = Blend::Off;
+};
+GlState Current;
+
+void ApplyState(GLuint texture, Blend blend)
+{
+    if (!Current.known) {
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glDisable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDisable(GL_BLEND);
+        Current = GlState();
+        Current.known = true;
+    }
+    if (texture) {
+        if (!Current.texturing) {
+            glEnable(GL_TEXTURE_2D);
+            Current.texturing = true;
+        }
+        if (Current.texture != texture) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            Current.texture = texture;
+        }
+    } else if (Current.texturing) {
+        glDisable(GL_TEXTURE_2D);
+        Current.texturing = false;
+    }
+    if (blend == Blend::Off) {
+        if (Current.blending) {
+            glDisable(GL_BLEND);
+            Current.blending = false;
+        }
+        return;
+    }
+    if (!Current.blending) {
+        glEnable(GL_BLEND);
+        Current.blending = true;
+    }
+    if (Current.blendFunction != blend) {
+        glBlendFunc(GL_SRC_ALPHA, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        Current.blendFunction = blend;
+    }
+}
+
+// Room for count more vertices of this kind, after drawing what does not share it.
+Vertex* Reserve(GLenum primitive, GLuint texture, Blend blend, size_t count)
+{
+    if (!Pending.vertices.empty() &&
+        (Pending.primitive != primitive || Pending.texture != texture || Pending.blend != blend ||
+         Pending.vertices.size() + count > MostPendingVertices)) {
+        FlushDrawing();
+    }
+    Pending.primitive = primitive;
+    Pending.texture = texture;
+    Pending.blend = blend;
+    const size_t first = Pending.vertices.size();
+    Pending.vertices.resize(first + count);
+    return &Pending.vertices[first];
+}
+
+struct Colour {
+    float red, green, blue, alpha;
+};
+
+void SetVertex(Vertex& v, float x, float y, float u, float tv, const Colour& c)
+{
+    v = Vertex{x, y, u, tv, c.red, c.green, c.blue, c.alpha};
+}
+
+// Corners in the order top left, top right, bottom right, bottom left of the region.
+void AddRegion(const KGraphic::Texture& t, Blend blend, float x1, float y1, float x2, float y2,
+               const float corners[8], bool flipX, bool flipY, float alpha)
 {
     float u1 = x1 / static_cast<float>(t.textureWidth);
     float u2 = x2 / static_cast<float>(t.textureWidth);
@@ -60,49 +160,51 @@ void DrawQuad(const KGraphic::Texture& t, float x1, float y1, float x2, float y2
     if (flipY) {
         std::swap(v1, v2);
     }
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, t.name);
-    glBegin(GL_QUADS);
-    glTexCoord2f(u1, v1);
-    glVertex2f(left, top);
-    glTexCoord2f(u2, v1);
-    glVertex2f(right, top);
-    glTexCoord2f(u2, v2);
-    glVertex2f(right, bottom);
-    glTexCoord2f(u1, v2);
-    glVertex2f(left, bottom);
-    glEnd();
-    glDisable(GL_TEXTURE_2D);
+    const Colour c{1, 1, 1, alpha};
+    Vertex* v = Reserve(GL_QUADS, t.name, blend, 4);
+    SetVertex(v[0], corners[0], corners[1], u1, v1, c);
+    SetVertex(v[1], corners[2], corners[3], u2, v1, c);
+    SetVertex(v[2], corners[4], corners[5], u2, v2, c);
+    SetVertex(v[3], corners[6], corners[7], u1, v2, c);
 }
 
-void SetBlend(Blend blend)
+void AddUpright(const KGraphic::Texture& t, Blend blend, float x1, float y1, float x2, float y2,
+                float destX, float destY, bool flipX, bool flipY)
 {
-    if (blend == Blend::Off) {
-        glDisable(GL_BLEND);
-    } else {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    }
+    const float right = destX + (x2 - x1);
+    const float bottom = destY + (y2 - y1);
+    const float corners[8] = {destX, destY, right, destY, right, bottom, destX, bottom};
+    AddRegion(t, blend, x1, y1, x2, y2, corners, flipX, flipY, 1);
 }
 
 }  // namespace
 
 KGraphic::KGraphic() : texture_(new Texture) {}
 
+namespace {
+
+// Pending draws may name the texture, and GL may hand the name out again at once.
+void DeleteTexture(KGraphic::Texture* t)
+{
+    if (Drawable(t)) {
+        FlushDrawing();
+        glDeleteTextures(1, &t->name);
+        ForgetDrawState();
+    }
+}
+
+}  // namespace
+
 KGraphic::~KGraphic()
 {
     // A texture of a display that has since closed went with its context.
-    if (Drawable(texture_)) {
-        glDeleteTextures(1, &texture_->name);
-    }
+    DeleteTexture(texture_);
     delete texture_;
 }
 
 bool KGraphic::LoadImageFile(const char* path, bool /*sizedFormat*/, bool keepAlpha)
 {
-    if (Drawable(texture_)) {
-        glDeleteTextures(1, &texture_->name);
-    }
+    DeleteTexture(texture_);
     *texture_ = Texture();
     if (!OpenDisplayState || !path) {
         return false;
@@ -156,6 +258,7 @@ bool KGraphic::LoadImageFile(const char* path, bool /*sizedFormat*/, bool keepAl
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.textureWidth, t.textureHeight, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels);
     glBindTexture(GL_TEXTURE_2D, 0);
+    ForgetDrawState();
     if (glGetError() != GL_NO_ERROR) {
         glDeleteTextures(1, &t.name);
         return false;
@@ -178,27 +281,19 @@ float KGraphic::GetHeight() const
 void KGraphic::CopyRegion(float x1, float y1, float x2, float y2, float destX, float destY,
                           bool flipX, bool flipY)
 {
-    const float w = x2 - x1;
-    const float h = y2 - y1;
-    if (!Drawable(texture_) || w <= 0 || h <= 0) {
+    if (!Drawable(texture_) || x2 - x1 <= 0 || y2 - y1 <= 0) {
         return;
     }
-    SetBlend(Blend::Off);
-    glColor4f(1, 1, 1, 1);
-    DrawQuad(*texture_, x1, y1, x2, y2, destX, destY, destX + w, destY + h, flipX, flipY);
+    AddUpright(*texture_, Blend::Off, x1, y1, x2, y2, destX, destY, flipX, flipY);
 }
 
 void KGraphic::BlendRegion(float x1, float y1, float x2, float y2, float destX, float destY,
                            bool flipX, bool flipY)
 {
-    const float w = x2 - x1;
-    const float h = y2 - y1;
-    if (!Drawable(texture_) || w <= 0 || h <= 0) {
+    if (!Drawable(texture_) || x2 - x1 <= 0 || y2 - y1 <= 0) {
         return;
     }
-    SetBlend(Blend::PictureAlpha);
-    glColor4f(1, 1, 1, 1);
-    DrawQuad(*texture_, x1, y1, x2, y2, destX, destY, destX + w, destY + h, flipX, flipY);
+    AddUpright(*texture_, Blend::PictureAlpha, x1, y1, x2, y2, destX, destY, flipX, flipY);
 }
 
 void KGraphic::BlendRegionTransformed(float x1, float y1, float x2, float y2, float destX, float destY,
@@ -209,17 +304,27 @@ void KGraphic::BlendRegionTransformed(float x1, float y1, float x2, float y2, fl
     if (!Drawable(texture_) || w <= 0 || h <= 0 || zoom == 0 || !(alpha > 0)) {
         return;
     }
-    SetBlend(Blend::PictureAlpha);
-    glColor4f(1, 1, 1, std::min(alpha, 1.0f));
-    glPushMatrix();
-    glTranslatef(destX + w / 2, destY + h / 2, 0);
-    // y runs down the screen, so a positive GL angle would turn clockwise as seen; the
-    // fighters' facing needs counter-clockwise (0 faces down, 90 faces right).
-    glRotatef(-angle, 0, 0, 1);
-    glScalef(zoom, zoom, 1);
-    DrawQuad(*texture_, x1, y1, x2, y2, -w / 2, -h / 2, w / 2, h / 2, flipX, flipY);
-    glPopMatrix();
-    glColor4f(1, 1, 1, 1);
+    // Turned on the CPU, so turned pictures batch with the rest. y runs down the screen,
+    // so the fighters' counter-clockwise facing (0 faces down, 90 right) is a negative
+    // angle to the formula. At angle 0 the products are exact: upright draws land where
+    // CopyRegion would put them.
+    const double radians = -static_cast<double>(angle) * 3.14159265358979323846 / 180.0;
+    const float cosine = static_cast<float>(std::cos(radians));
+    const float sine = static_cast<float>(std::sin(radians));
+    const float xx = cosine * zoom;
+    const float xy = -sine * zoom;
+    const float yx = sine * zoom;
+    const float yy = cosine * zoom;
+    const float centreX = destX + w / 2;
+    const float centreY = destY + h / 2;
+    const float localX[4] = {-w / 2, w / 2, w / 2, -w / 2};
+    const float localY[4] = {-h / 2, -h / 2, h / 2, h / 2};
+    float corners[8];
+    for (int i = 0; i < 4; ++i) {
+        corners[2 * i] = xx * localX[i] + xy * localY[i] + centreX;
+        corners[2 * i + 1] = yx * localX[i] + yy * localY[i] + centreY;
+    }
+    AddRegion(*texture_, Blend::PictureAlpha, x1, y1, x2, y2, corners, flipX, flipY, std::min(alpha, 1.0f));
 }
 
 void FillRectangle(float x1, float y1, float x2, float y2, float red, float green, float blue, float alpha)
@@ -237,24 +342,15 @@ void FillRectangle(float x1, float y1, float x2, float y2, float red, float gree
     if (x2 <= x1 || y2 <= y1) {
         return;
     }
-    glDisable(GL_TEXTURE_2D);
-    if (alpha >= 1) {
-        glDisable(GL_BLEND);
-        glColor4f(red, green, blue, 1);
-    } else {
-        // Below alpha 1 the fill lights the screen up: translucent white brightens.
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        glColor4f(red, green, blue, alpha);
-    }
+    // Below alpha 1 the fill lights the screen up: translucent white brightens.
+    const bool opaque = alpha >= 1;
+    const Colour c{red, green, blue, opaque ? 1 : alpha};
     // Quads on pixel corners: the right and bottom edges stay outside.
-    glBegin(GL_QUADS);
-    glVertex2f(x1, y1);
-    glVertex2f(x2, y1);
-    glVertex2f(x2, y2);
-    glVertex2f(x1, y2);
-    glEnd();
-    glColor4f(1, 1, 1, 1);
+    Vertex* v = Reserve(GL_QUADS, 0, opaque ? Blend::Off : Blend::Additive, 4);
+    SetVertex(v[0], x1, y1, 0, 0, c);
+    SetVertex(v[1], x2, y1, 0, 0, c);
+    SetVertex(v[2], x2, y2, 0, 0, c);
+    SetVertex(v[3], x1, y2, 0, 0, c);
 }
 
 void StrokeLine(float x1, float y1, float x2, float y2, float red, float green, float blue, float alpha)
@@ -262,17 +358,33 @@ void StrokeLine(float x1, float y1, float x2, float y2, float red, float green, 
     if (!OpenDisplayState || !(alpha > 0)) {
         return;
     }
-    glDisable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glColor4f(red, green, blue, std::min(alpha, 1.0f));
-    glLineWidth(1);
+    const Colour c{red, green, blue, std::min(alpha, 1.0f)};
     // Through the pixel centres, so a line on whole coordinates lights one pixel row.
-    glBegin(GL_LINES);
-    glVertex2f(x1 + 0.5f, y1 + 0.5f);
-    glVertex2f(x2 + 0.5f, y2 + 0.5f);
-    glEnd();
-    glColor4f(1, 1, 1, 1);
+    Vertex* v = Reserve(GL_LINES, 0, Blend::PictureAlpha, 2);
+    SetVertex(v[0], x1 + 0.5f, y1 + 0.5f, 0, 0, c);
+    SetVertex(v[1], x2 + 0.5f, y2 + 0.5f, 0, 0, c);
+}
+
+void FlushDrawing()
+{
+    if (Pending.vertices.empty()) {
+        return;
+    }
+    if (OpenDisplayState) {
+        ApplyState(Pending.texture, Pending.blend);
+        // Client arrays are read during the call, so the buffer can be refilled at once.
+        const Vertex* first = Pending.vertices.data();
+        glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &first->x);
+        glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &first->u);
+        glColorPointer(4, GL_FLOAT, sizeof(Vertex), &first->red);
+        glDrawArrays(Pending.primitive, 0, static_cast<GLsizei>(Pending.vertices.size()));
+    }
+    Pending.vertices.clear();
+}
+
+void ForgetDrawState()
+{
+    Current.known = false;
 }
 
 void SetSmoothing(bool on)
