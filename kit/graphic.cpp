@@ -46,8 +46,8 @@ bool Drawable(const KGraphic::Texture* t)
     return t && t->name && OpenDisplayState && t->generation == DisplayGeneration;
 }
 
-// The four blend modes: opaque copy, picture alpha (times an overall alpha carried in the
-// vertex colour), and the additive fill.
+// Three GL settings make the four blend modes: the overall alpha of a turned region rides
+// in the vertex colour on the picture-alpha setting.
 enum class Blend { Off, PictureAlpha, Additive };
 
 struct Vertex {

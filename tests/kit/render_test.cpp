@@ -230,6 +230,38 @@ TEST_F(RenderTest, ZeroAreaRegionsDrawNothing)
     }
 }
 
+// Draws are sent to GL in batches: what is pending must still land in order, before a
+// clear wipes it, and with the texture it was drawn from even when that picture goes and
+// its texture name comes back for another.
+TEST_F(RenderTest, PendingDrawsKeepTheirOrderTheirPictureAndTheClear)
+{
+    auto red = Picture(SolidImage(10, 10, 255, 0, 0), "red.tga");
+    FillRectangle(0, 0, 30, 10, 0, 0, 1, 1);
+    red->BlendRegion(0, 0, 10, 10, 10, 0);
+    FillRectangle(20, 0, 30, 10, 0, 1, 0, 1);
+    red->CopyRegion(0, 0, 10, 10, 25, 0);
+    StrokeLine(0, 5, 40, 5, 1, 1, 1, 1);
+
+    auto gone = Picture(SolidImage(10, 10, 255, 255, 0), "yellow.tga");
+    gone->CopyRegion(0, 0, 10, 10, 0, 20);
+    gone.reset();
+    auto after = Picture(SolidImage(10, 10, 0, 255, 255), "cyan.tga");
+    after->CopyRegion(0, 0, 10, 10, 20, 20);
+
+    DecodedImage shot = Shot();
+    struct Case { int x, y, r, g, b; } cases[] = {
+        {5, 2, 0, 0, 255},   {15, 2, 255, 0, 0},   {22, 2, 0, 255, 0}, {27, 2, 255, 0, 0},
+        {15, 5, 255, 255, 255}, {35, 5, 255, 255, 255}, {5, 25, 255, 255, 0}, {25, 25, 0, 255, 255},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(IsColour(shot, c.x, c.y, c.r, c.g, c.b));
+    }
+
+    FillRectangle(0, 0, 100, 80, 1, 1, 1, 1);
+    display_->SetViewTransform(0, 0, 0, 1, true);
+    EXPECT_TRUE(IsColour(Shot(), 50, 40, 0, 0, 0));
+}
+
 TEST_F(RenderTest, LinesRunThroughPixelCentres)
 {
     StrokeLine(10, 50, 30, 50, 1, 1, 1, 1);
