@@ -20,7 +20,7 @@ struct Head {
 };
 
 struct Shades {
-    Colour base, shadow, deep, light, rim, lip, ink;
+    Colour base, shadow, deep, light, sheen, rim, lip, ink;
 };
 
 Shades ShadesOf(const Traits& t)
@@ -31,10 +31,12 @@ Shades ShadesOf(const Traits& t)
     s.deep = Colour{t.skin.r * 0.34, t.skin.g * 0.24, t.skin.b * 0.22};
     const double darkness = 1.0 - (t.skin.r + t.skin.g + t.skin.b) / 3.0;
     s.light = Mix(t.skin, Colour{1.0, 0.92, 0.82}, 0.3 + 0.2 * darkness);
+    // Dark skin shows its form through a brighter sheen.
+    s.sheen = Mix(t.skin, Colour{1.0, 0.94, 0.88}, 0.35 + 0.3 * darkness);
     s.rim = Mix(Colour{0.7, 0.84, 1.0}, Colour{1.0, 0.8, 0.52}, t.rimWarm);
     s.lip = Mix(t.skin, Colour{0.55, 0.24, 0.24}, 0.32 - 0.12 * darkness);
     if (darkness > 0.5)
-        s.lip = Mix(Scale(t.skin, 0.8), Colour{0.38, 0.18, 0.2}, 0.25);
+        s.lip = Mix(Scale(t.skin, 0.9), Colour{0.42, 0.22, 0.24}, 0.3);
     s.ink = Colour{t.skin.r * 0.16, t.skin.g * 0.11, t.skin.b * 0.1};
     return s;
 }
@@ -60,7 +62,7 @@ Head Measure(const Traits& t)
     const double halfOutline[][2] = {{0, 0},
                                      {0.56, 0.035},
                                      {0.88, 0.15},
-                                     {1.0, 0.31},
+                                     {0.97, 0.31},
                                      {t.cheek, 0.5},
                                      {t.jaw * 1.02, 0.69},
                                      {t.jaw * 0.72 + t.chin * 0.35, 0.87},
@@ -278,12 +280,16 @@ void HeadShading(Painter& p, const Traits& t, const Head& h, const Shades& sh)
     p.Soft([&](cairo_t* c) { Ellipse(c, h.cx + W * 1.2, h.top + 0.55 * L, W * 0.8, L * 0.75); }, sh.shadow, 0.6, 18);
     p.Soft([&](cairo_t* c) { Ellipse(c, h.cx - W * 0.2 + h.s * W * 0.3, h.top + 0.2 * L, W * 0.5, L * 0.12); }, sh.light,
            0.35, 10);
+    p.Soft([&](cairo_t* c) { Ellipse(c, h.cx - W * 0.25 + h.s * W * 0.3, h.top + 0.24 * L, W * 0.22, L * 0.05); },
+           sh.sheen, 0.3, 5);
     for (int side = -1; side <= 1; side += 2) {
         const Point temple = h.At(side * 1.05, 0.95, h.top + 0.38 * L);
         p.Soft([&](cairo_t* c) { Ellipse(c, temple.x, temple.y, 8, 14); }, sh.shadow, 0.35, 7);
         const Point cheekbone = h.At(side * 0.62, 0.95, h.eyeY + 0.11 * L);
         p.Soft([&](cairo_t* c) { Ellipse(c, cheekbone.x, cheekbone.y, 11, 6, side * -0.3); }, sh.light,
                side < 0 ? 0.4 : 0.16, 6);
+        if (side < 0)
+            p.Soft([&](cairo_t* c) { Ellipse(c, cheekbone.x, cheekbone.y - 1, 5, 2.5, 0.3); }, sh.sheen, 0.3, 3);
         const Point hollowTop = h.At(side * 0.78, 0.9, h.eyeY + 0.2 * L);
         const Point hollowEnd = h.At(side * 0.45, 0.92, h.mouthY - 2);
         p.Soft(
@@ -337,7 +343,7 @@ void Eye(Painter& p, const Traits& t, const Head& h, const Shades& sh, int side,
     const Point c = h.At(a, 0.93, h.eyeY);
     const double facing = h.Facing(a);
     const double ew = h.eyeHalf * (0.3 + 0.7 * facing);
-    const double eh = h.eyeHeight * (swollen ? 0.4 : 1.0);
+    const double eh = h.eyeHeight * (swollen ? 0.55 : 1.0);
     const double lift = t.eyeTilt * ew;
     const Point inner{c.x - side * ew, c.y + lift * 0.5}, outer{c.x + side * ew, c.y - lift * 0.5};
     const Point peak{c.x - side * ew * 0.1, c.y - eh - lift * 0.2};
@@ -476,7 +482,7 @@ void Nose(Painter& p, const Traits& t, const Head& h, const Shades& sh)
         },
         sh.light, 0.45, 2, 2.5);
     p.Soft([&](cairo_t* c) { Ellipse(c, tip.x - 1, tip.y - 1, nw * 0.42, 3.6); }, sh.light, 0.35, 2.5);
-    p.Soft([&](cairo_t* c) { Ellipse(c, tip.x - 1.5, tip.y - 2, 1.6, 1.2); }, Colour{1, 0.95, 0.88}, 0.35, 1);
+    p.Soft([&](cairo_t* c) { Ellipse(c, tip.x - 1.5, tip.y - 2, 1.8, 1.3); }, sh.sheen, 0.6, 1);
     // Wings of the nose and the nostrils.
     for (int side = -1; side <= 1; side += 2) {
         const Point w = side < 0 ? wingL : wingR;
@@ -537,8 +543,16 @@ void Mouth(Painter& p, const Traits& t, const Head& h, const Shades& sh)
             cairo_close_path(c);
         },
         sh.lip, 0.75, 1.2);
-    p.Soft([&](cairo_t* c) { Ellipse(c, m.centre.x - 1.5, m.centre.y + down * 0.5, 4.5, 1.3); }, sh.light, 0.45, 1.3);
-    p.Soft([&](cairo_t* c) { Ellipse(c, m.centre.x - 1, m.centre.y + down + 2.8, 6.5, 2.2); }, sh.shadow, 0.4, 2.5);
+    p.Soft([&](cairo_t* c) { Ellipse(c, m.centre.x - 1.5, m.centre.y + down * 0.5, 4.5, 1.3); }, sh.sheen, 0.5, 1.3);
+    p.Soft([&](cairo_t* c) { Ellipse(c, m.centre.x - 1, m.centre.y + down + 2.8, 6.5, 2.2); }, sh.shadow, 0.55, 2.5);
+    // The light catches the ridge above the upper lip.
+    p.Soft(
+        [&](cairo_t* c) {
+            cairo_move_to(c, m.left.x + 4, m.centre.y - up * 0.75);
+            cairo_curve_to(c, m.centre.x - 5, m.centre.y - up * 1.35, m.centre.x - 2, m.centre.y - up * 1.3, m.centre.x,
+                           m.centre.y - up * 1.05);
+        },
+        sh.sheen, 0.3, 0.8, 1.0);
     p.Soft(line, sh.ink, 0.85, 0.5, 1.1);
     p.Soft([&](cairo_t* c) { Ellipse(c, m.left.x, m.left.y, 1.3, 1.3); }, sh.ink, 0.5, 1);
     p.Soft([&](cairo_t* c) { Ellipse(c, m.right.x, m.right.y, 1.3, 1.3); }, sh.ink, 0.5, 1);
@@ -602,18 +616,36 @@ void FacialHair(Painter& p, const Traits& t, const Head& h, const Shades& sh, Di
     }
     (void)sh;
     if (t.beard == Beard::Moustache || t.beard == Beard::Goatee || t.beard == Beard::Full) {
+        // Wider than the mouth and drooping past its corners, as a fighter wears it.
+        const Point l{m.left.x - 5, m.left.y + 4}, r{m.right.x + 5, m.right.y + 4};
         auto tache = [&](cairo_t* c) {
-            SmoothClosed(c, {{m.left.x - 4, m.left.y + 3.5},
-                             {m.left.x + 1, m.centre.y - 4.5},
-                             {m.centre.x, h.noseY + 3.5},
-                             {m.right.x - 1, m.centre.y - 4.5},
-                             {m.right.x + 4, m.right.y + 3.5},
-                             {m.right.x - 1, m.centre.y - 1.5},
-                             {m.centre.x, m.centre.y - 2.2},
-                             {m.left.x + 1, m.centre.y - 1.5}});
+            SmoothClosed(c, {l,
+                             {m.left.x - 1, m.centre.y - 3},
+                             {m.left.x + 6, h.noseY + 5.5},
+                             {m.centre.x, h.noseY + 4},
+                             {m.right.x - 6, h.noseY + 5.5},
+                             {m.right.x + 1, m.centre.y - 3},
+                             r,
+                             {m.right.x - 1, m.right.y},
+                             {m.centre.x, m.centre.y - 1.5},
+                             {m.left.x + 1, m.left.y}});
         };
-        p.Soft(tache, hair, 0.9, 1.2);
-        p.Speckle(tache, Mix(hair, Colour{1, 1, 1}, 0.2), 0.5, 1.6, 0.3, dice);
+        p.Soft(tache, hair, 0.92, 1.1);
+        cairo_t* cr = p.cr;
+        cairo_save(cr);
+        tache(cr);
+        cairo_clip(cr);
+        for (int i = 0; i < 70; ++i) {
+            const double f = dice.Unit();
+            const double x = l.x + (r.x - l.x) * f, y = h.noseY + 4 + dice.Range(0, 3);
+            const double out = (f - 0.5) * 6;
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + out, y + dice.Range(4, 7));
+            SetColour(cr, i % 3 ? Scale(hair, 0.55) : Mix(hair, Colour{1, 0.95, 0.85}, 0.3), 0.5);
+            cairo_set_line_width(cr, 0.45);
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
     }
     if (t.beard == Beard::Goatee) {
         const Point chin = h.At(0, 1.0, h.top + 0.93 * h.length);
@@ -908,9 +940,10 @@ void Marks(Painter& p, const Traits& t, const Head& h, const Shades& sh, int swo
     const int side = -swollenSide;
     if (t.swollen) {
         const Point e = h.At(swollenSide * t.eyeGap, 0.95, h.eyeY - h.eyeHeight - 2);
-        const Colour puff = Mix(sh.base, Colour{0.55, 0.18, 0.28}, 0.35);
-        p.Soft([&](cairo_t* c) { Ellipse(c, e.x, e.y, h.eyeHalf * 1.3, 6); }, puff, 0.7, 4);
-        p.Soft([&](cairo_t* c) { Ellipse(c, e.x - 2, e.y - 2, h.eyeHalf * 0.8, 2.5); }, sh.light, 0.45, 2.5);
+        const Colour puff = Mix(sh.base, Colour{0.55, 0.16, 0.3}, 0.4);
+        p.Soft([&](cairo_t* c) { Ellipse(c, e.x, e.y + 1, h.eyeHalf * 1.4, 6.5); }, puff, 0.75, 3.5);
+        p.Soft([&](cairo_t* c) { Ellipse(c, e.x, e.y + 4.5, h.eyeHalf * 1.1, 2); }, sh.deep, 0.35, 1.5);
+        p.Soft([&](cairo_t* c) { Ellipse(c, e.x - 2, e.y - 1.5, h.eyeHalf * 0.8, 2.5); }, sh.light, 0.5, 2.5);
         p.Soft([&](cairo_t* c) { Ellipse(c, e.x + swollenSide * 2, e.y + h.eyeHeight + 9, h.eyeHalf, 4); }, puff, 0.45,
                4);
     }

@@ -107,19 +107,20 @@ Traits DesignBoxer(int number)
         t.eyes = dice.Chance(0.6) ? darkEyes : brownEyes;
     }
 
-    t.turn = (dice.Chance(0.5) ? 1 : -1) * dice.Range(0.02, 0.24);
+    // Some face us, most stand three-quarter on.
+    t.turn = (dice.Chance(0.5) ? 1 : -1) * (number % 5 < 2 ? dice.Range(0.02, 0.12) : dice.Range(0.18, 0.34));
     t.roll = dice.Range(-0.05, 0.05);
-    t.headWidth = dice.Range(50, 57);
-    t.faceLength = dice.Range(124, 136);
+    t.headWidth = dice.Range(48, 54);
+    t.faceLength = dice.Range(126, 138);
     t.top = dice.Range(30, 38);
     t.centreX = 128 + dice.Range(-5, 5);
-    t.cheek = dice.Range(0.96, 1.06);
-    t.jaw = dice.Range(0.78, 1.0);
-    t.chin = dice.Range(0.33, 0.55);
+    t.cheek = dice.Range(0.95, 1.03);
+    t.jaw = dice.Range(0.84, 0.97);
+    t.chin = dice.Range(0.38, 0.58);
     t.neck = dice.Range(0.78, 0.98);
     t.shoulders = dice.Range(112, 130);
     t.eyeSize = dice.Range(0.95, 1.15);
-    t.eyeOpen = dice.Range(0.34, 0.46);
+    t.eyeOpen = dice.Range(0.38, 0.5);
     t.eyeTilt = dice.Range(-0.06, 0.1);
     t.eyeGap = dice.Range(0.39, 0.45);
     t.crease = 1;
@@ -140,10 +141,10 @@ Traits DesignBoxer(int number)
         t.mouthWidth = dice.Range(0.33, 0.39);
         break;
     case A::EastAsian:
-        t.eyeOpen = dice.Range(0.28, 0.36);
+        t.eyeOpen = dice.Range(0.3, 0.38);
         t.crease = 0.2;
         t.noseWidth = dice.Range(0.19, 0.23);
-        t.cheek = dice.Range(1.02, 1.08);
+        t.cheek = dice.Range(1.0, 1.06);
         break;
     case A::Brown:
     case A::Latin: t.noseWidth = dice.Range(0.19, 0.25); break;
