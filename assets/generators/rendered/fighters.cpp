@@ -82,15 +82,16 @@ rig::Pose Walk(float phase)
     const float a = phase * 2 * Pi;
     for (int side = 0; side < 2; ++side) {
         const float q = a + (side == 0 ? 0.f : Pi);
-        const float baseY = side == 0 ? 8.f : -8.f;
-        const float baseX = side == 0 ? 12.f : -12.f;
-        p.ankle[side] = Vec3(baseX, baseY + 17 * std::sin(q), 8 + 7 * std::max(0.f, std::cos(q)));
+        const float baseY = side == 0 ? 6.f : -6.f;
+        const float baseX = side == 0 ? 13.f : -13.f;
+        // A long stride, so the boots show beyond the shoulders from above.
+        p.ankle[side] = Vec3(baseX, baseY + 26 * std::sin(q), 8 + 9 * std::max(0.f, std::cos(q)));
         p.footYaw[side] = side == 0 ? 0.1f : -0.35f;
     }
     // Shoulders counter the hips; the guard sways with the step.
     const float s = std::sin(a);
-    p.pelvisYaw = 0.2f + 0.16f * s;
-    p.stanceYaw = 0.3f - 0.1f * s;
+    p.pelvisYaw = 0.2f + 0.2f * s;
+    p.stanceYaw = 0.3f - 0.14f * s;
     p.pelvis = Vec3(0.8f * s, 0, 93 + 1.8f * std::cos(2 * a));
     p.glove[0] = p.glove[0] + Vec3(0, -2.5f * s, 0.6f * std::cos(2 * a));
     p.glove[1] = p.glove[1] + Vec3(0, 2.5f * s, 0.6f * std::cos(2 * a));

@@ -79,7 +79,7 @@ Look RedCorner()
     l.shorts = Rgb(150, 16, 22);
     l.shortsShade = Rgb(90, 8, 12);
     l.trim = Rgb(236, 226, 200);
-    l.boots = Rgb(26, 22, 22);
+    l.boots = Rgb(96, 18, 22);
     return l;
 }
 
