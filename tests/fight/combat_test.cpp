@@ -43,6 +43,36 @@ TEST_F(FightTest, PunchOutOfReachAtTheImpactMissesWithoutTheMissTest)
     }
 }
 
+TEST_F(FightTest, EachPunchLandsOnItsImpactCellAndEndsOnItsLastCell)
+{
+    struct Case {
+        int16_t who;
+        int16_t startFrame;
+        int16_t impactFrame;
+        int steps;  // to the end
+        int16_t guardFrame;
+    };
+    for (const Case& c : {Case{Opponent, 17, 23, 8, 46}, Case{Opponent, 32, 37, 7, 46},
+                          Case{PlayerBoxer, 24, 30, 8, 50}, Case{PlayerBoxer, 39, 44, 7, 50}}) {
+        FightState.RoundStats[c.who][0] = RoundStat{};
+        Fighter& puncher = Place(c.who, 100, 100, Punch, c.startFrame, 0);
+        // Out of reach: the impact shows as one miss.
+        Place(c.who == Opponent ? PlayerBoxer : Opponent, 300, 100, Guard, 46);
+        SeedWith(3);
+        int16_t missedOn = -1;
+        for (int step = 1; step <= c.steps; ++step) {
+            AdvancePunch(c.who);
+            if (missedOn < 0 && FightState.RoundStats[c.who][0].missed == 1)
+                missedOn = puncher.frame;
+            EXPECT_EQ(puncher.action, step < c.steps ? Punch : Guard) << c.startFrame << " step " << step;
+        }
+        EXPECT_EQ(missedOn, c.impactFrame) << c.startFrame;
+        EXPECT_EQ(FightState.RoundStats[c.who][0].missed, 1);
+        EXPECT_EQ(puncher.frame, c.guardFrame);
+        EXPECT_EQ(puncher.bobDirection, 1);
+    }
+}
+
 struct MissCase {
     int16_t who;
     int16_t style;
@@ -172,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Spots, DamageSpotTest,
                          testing::Values(SpotCase{NoseSpot, 0, 12288, 12, 5, 6, 6, false, 6},
                                          SpotCase{MouthSpot, 98, 16384, 4, 3, 99, 6, true, 5},
                                          SpotCase{BodySpot, 55, 4096, 7, 6, 61, 1, true, 1},
-                                         SpotCase{EyesSpot, 99, 0, 3, 0, 99, 0, true, 1}));
+                                         SpotCase{EyesSpot, 99, 0, 3, 0, 99, 0, true, 1},
+                                         SpotCase{NoseSpot, 60, 4096, 7, 6, 66, 6, false, 6}));
 
 struct KnockdownCase {
     int16_t puncher;

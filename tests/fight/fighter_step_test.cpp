@@ -60,13 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 41..59 apart: the approach ends in the step that starts it.
         DecisionCase{"opponent_approach_ends_at_once", Opponent, 150, 100, 0,
-                     Opening({{35, 0, 4}, {12, 4, 11}, {80, 7, 79}, NoCrowd}), Guard, 46, 0.01f},
+                     Opening({Exactly(35, 4), Exactly(12, 4), {80, 7, 79}, NoCrowd}), Guard, 46, 0.01f},
         DecisionCase{"opponent_both_decisions_move_away", Opponent, 150, 110, 0,
-                     Opening({{35, 0, 4}, {12, 0, 3}, Any(30), SideStepPattern, NoCrowd}), MoveAway, 1, 0.02f},
+                     Opening({{35, 0, 4}, Exactly(12, 3), Any(30), SideStepPattern, NoCrowd}), MoveAway, 1, 0.02f},
         DecisionCase{"opponent_close_no_approach_draw", Opponent, 130, 100, 0,
                      Opening({{12, 0, 3}, Any(30), SideStepPattern, NoCrowd}), MoveAway, 1, 0.01f},
         DecisionCase{"opponent_far_no_move_away", Opponent, 300, 100, 0,
-                     Opening({{35, 5, 34}, {12, 0, 3}, {80, 0, 6}, NoCrowd}), Guard, 46, 0.0f},
+                     Opening({Exactly(35, 5), {12, 0, 3}, {80, 0, 6}, NoCrowd}), Guard, 46, 0.0f},
         // At 40 no approach draw; at 100 neither a move away nor a punch.
         DecisionCase{"opponent_at_40_no_approach_draw", Opponent, 140, 100, 0,
                      Opening({{12, 0, 3}, Any(30), SideStepPattern, NoCrowd}), MoveAway, 1, 0.01f},
@@ -75,18 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{"player_at_100_out_of_reach", PlayerBoxer, 200, 100, 2,
                      Opening({{15, 10, 14}, {25, 3, 24}, {130, 0, 0}, NoCrowd}), Guard, 49, 0.0f},
         DecisionCase{"player_undecided_two_steps_in_three", PlayerBoxer, 150, 110, 0,
-                     Opening({{15, 0, 9}, {130, 7, 129}, NoCrowd}), Guard, 49, 0.0f},
+                     Opening({Exactly(15, 9), {130, 7, 129}, NoCrowd}), Guard, 49, 0.0f},
         DecisionCase{"player_movement_always_moves_away", PlayerBoxer, 150, 110, 2,
-                     Opening({{15, 10, 14}, {25, 3, 24}, Any(30), SideStepPattern, NoCrowd}), MoveAway, 1, 0.01f},
+                     Opening({Exactly(15, 10), Exactly(25, 3), Any(30), SideStepPattern, NoCrowd}), MoveAway, 1, 0.01f},
         DecisionCase{"player_offensive_moves_away_on_draw", PlayerBoxer, 150, 110, 0,
-                     Opening({{15, 10, 14}, {25, 3, 24}, {8, 0, 2}, Any(30), SideStepPattern, NoCrowd}), MoveAway,
+                     Opening({{15, 10, 14}, {25, 3, 24}, Exactly(8, 2), Any(30), SideStepPattern, NoCrowd}), MoveAway,
                      1, 0.01f},
         DecisionCase{"player_defensive_stays", PlayerBoxer, 150, 110, 1,
-                     Opening({{15, 10, 14}, {25, 3, 24}, {8, 3, 7}, {130, 4, 129}, NoCrowd}), Guard, 49, 0.0f},
+                     Opening({{15, 10, 14}, {25, 3, 24}, Exactly(8, 3), {130, 4, 129}, NoCrowd}), Guard, 49, 0.0f},
         DecisionCase{"player_movement_needs_reach", PlayerBoxer, 220, 100, 2,
                      Opening({{15, 10, 14}, {25, 3, 24}, {130, 1, 129}, NoCrowd}), Guard, 49, 0.0f},
         DecisionCase{"player_approach_replaced_by_move_away", PlayerBoxer, 150, 110, 2,
-                     Opening({{15, 10, 14}, {25, 0, 2}, Any(30), SideStepPattern, NoCrowd}), MoveAway, 1, 0.02f}),
+                     Opening({{15, 10, 14}, Exactly(25, 2), Any(30), SideStepPattern, NoCrowd}), MoveAway, 1, 0.02f}),
     [](const testing::TestParamInfo<DecisionCase>& param) { return std::string(param.param.name); });
 
 struct MoveAwayCase {
