@@ -587,6 +587,11 @@ void SetFrameCopiesForTests(bool always)
     CopyFramesAlways = always;
 }
 
+bool QuitPendingOnDisplay()
+{
+    return OpenDisplayState && OpenDisplayState->quit;
+}
+
 void PumpOneMessage()
 {
     if (OpenDisplayState) {

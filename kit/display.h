@@ -34,3 +34,6 @@ public:
 
 // Removes and handles one pending window message, waiting a little when there is none.
 void PumpOneMessage();
+// True once the open display's window is closing (close box, SIGTERM, RequestQuit), for
+// wait loops that have no display at hand. False while no display is open.
+bool QuitPendingOnDisplay();

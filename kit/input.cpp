@@ -101,6 +101,10 @@ void FinishPump()
 {
     if (Fake) {
         ++Fake->pumps;
+        if (Fake->heldPumps > 0) {
+            --Fake->heldPumps;
+            return;
+        }
         Fake->leftButton = false;
         std::fill(std::begin(Fake->keys), std::end(Fake->keys), false);
         return;

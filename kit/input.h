@@ -32,12 +32,14 @@ void ConcealCursor();
 void RevealCursor();
 
 // Tests drive input without a window. While a fake is set, the functions above read it,
-// and every pump releases the button and all keys, as if the player let go.
+// and every pump releases the button and all keys, as if the player let go (after
+// heldPumps pumps, for a player who holds on).
 struct FakeInput {
     int16_t cursorX = 0;
     int16_t cursorY = 0;
     bool leftButton = false;
     bool keys[128] = {};
+    int heldPumps = 0;
     int pumps = 0;  // counts the pumps made while the fake is set
 };
 void SetFakeInput(FakeInput* input);  // nullptr returns to the real devices

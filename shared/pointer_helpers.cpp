@@ -10,7 +10,8 @@ bool PointInRect(float px, float py, float x1, float y1, float x2, float y2)
 
 void WaitMouseUp()
 {
+    // A close box or SIGTERM while the button is held must still end the program.
     do
         PumpOneMessage();
-    while (LeftButtonPressed());
+    while (LeftButtonPressed() && !QuitPendingOnDisplay());
 }

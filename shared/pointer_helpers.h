@@ -5,5 +5,6 @@
 bool PointInRect(float px, float py, float x1, float y1, float x2, float y2);
 
 // Called right after a click was acted on, so one press acts once: pumps window messages
-// (at least one) until the left button is up. No frame is drawn meanwhile.
+// (at least one) until the left button is up or the window is closing. No frame is drawn
+// meanwhile.
 void WaitMouseUp();

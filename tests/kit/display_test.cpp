@@ -177,6 +177,37 @@ TEST(NoDisplayTest, OpenDisplayFailsWithAClearMessage)
     }
 }
 
+// Wait loops without a display object ask the kit whether the window is closing: the close
+// box and SIGTERM (which SDL turns into a quit event) both say so.
+TEST(QuitPendingTest, TheCloseBoxAndSigtermAreSeenWithoutTheDisplayObject)
+{
+    EnvironmentGuard environment;
+    environment.Set("SDL_VIDEODRIVER", "offscreen");
+    environment.Set("LIBGL_ALWAYS_SOFTWARE", "1");
+    for (bool closeBox : {false, true}) {
+        EXPECT_FALSE(QuitPendingOnDisplay());
+        KDisplay display;
+        if (!display.OpenDisplay(80, 60, 0, true, "PUGNARA")) {
+            GTEST_SKIP() << "no GL context can be made here";
+        }
+        PumpOneMessage();
+        EXPECT_FALSE(QuitPendingOnDisplay());
+        SDL_Event event = {};
+        if (closeBox) {
+            event.type = SDL_WINDOWEVENT;
+            event.window.event = SDL_WINDOWEVENT_CLOSE;
+            event.window.windowID = SDL_GetWindowID(OpenDisplayState->window);
+        } else {
+            event.type = SDL_QUIT;
+        }
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+        display.PresentFrame(false);
+        EXPECT_TRUE(QuitPendingOnDisplay()) << "close box " << closeBox;
+        display.CloseDisplay();
+        EXPECT_FALSE(QuitPendingOnDisplay());
+    }
+}
+
 // The launcher replaces its test display with another; pictures of the first must not
 // touch the second's context.
 TEST(DisplayLifetimeTest, PicturesOutliveTheirDisplay)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "kit/display.h"
 #include "kit/input.h"
 
 namespace {
@@ -37,6 +40,31 @@ TEST(WaitMouseUp, PumpsAtLeastOnceAndUntilTheButtonIsUp)
     WaitMouseUp();
     EXPECT_FALSE(input.leftButton);
     EXPECT_EQ(input.pumps, 2);
+
+    input.leftButton = true;
+    input.heldPumps = 2;
+    WaitMouseUp();
+    EXPECT_EQ(input.pumps, 5);
+    SetFakeInput(nullptr);
+}
+
+// Closing the window while the button is still down ends the wait, so the program can
+// quit; no pump would ever let go of a button held outside a dead window.
+TEST(WaitMouseUp, EndsWhenTheWindowIsClosing)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    KDisplay display;
+    if (!display.OpenDisplay(80, 60, 0, true, "PUGNARA"))
+        GTEST_SKIP() << "no GL context can be made here";
+    FakeInput input;
+    input.leftButton = true;
+    input.heldPumps = 1000;
+    SetFakeInput(&input);
+    display.RequestQuit();
+    WaitMouseUp();
+    EXPECT_EQ(input.pumps, 1);
+    EXPECT_TRUE(input.leftButton);
     SetFakeInput(nullptr);
 }
 
