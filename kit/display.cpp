@@ -48,6 +48,12 @@ std::string Lower(const char* text)
     return s;
 }
 
+bool IsSet(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
 // True when the video-driver hint names this driver (the hint may be a list).
 bool HintNames(const char* driver)
 {
@@ -283,6 +289,13 @@ bool KDisplay::OpenDisplay(int width, int height, uint16_t depth, bool windowed,
     }
     if (width <= 0 || height <= 0) {
         ShowMessageBox("error", "Could not initialize openGL: bad display size");
+        return false;
+    }
+    // With nowhere to show a window, SDL's probing would only end at its invisible
+    // offscreen driver, after libwayland has complained on stderr.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!(asked && *asked) && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("WAYLAND_SOCKET")) {
+        ShowMessageBox("error", "Could not initialize openGL: no display available");
         return false;
     }
     // A full-screen window that lost the focus to a message box must stay up.

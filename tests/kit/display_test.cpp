@@ -2,6 +2,7 @@
 // a missing display, and pictures that outlive their display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -172,6 +173,8 @@ TEST(NoDisplayTest, OpenDisplayFailsWithAClearMessage)
         std::string stderrText = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(opened);
         EXPECT_NE(stderrText.find(std::string("error: ") + c.message), std::string::npos) << stderrText;
+        // One line naming what failed, and no driver probe's complaint before it.
+        EXPECT_EQ(std::count(stderrText.begin(), stderrText.end(), '\n'), 1) << stderrText;
         EXPECT_TRUE(display.QuitPending());
         display.PresentFrame(true);  // harmless on a display that never opened
     }
