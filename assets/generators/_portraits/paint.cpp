@@ -684,12 +684,13 @@ void HairCap(const Head& h, cairo_t* c, double volume, double hairline, double t
         for (const auto& r : top)
             outer(r[0], r[1]);
     }
-    // Hairline, from right to left, following the turn.
-    pts.push_back(h.At(1.1 - recede * 0.25, 0.96, h.top + temple * L));
-    pts.push_back(h.At(0.5 - recede * 0.2, 0.99, h.top + (hairline + recede * 0.08) * L));
+    // Hairline, from right to left, following the turn; a receding line climbs at the temples.
+    const double r = recede / 2.6;
+    pts.push_back(h.At(1.1 - r * 0.25, 0.96, h.top + (temple - r * 0.14) * L));
+    pts.push_back(h.At(0.55 - r * 0.2, 0.99, h.top + (hairline - r * 0.09) * L));
     pts.push_back(h.At(0, 1.0, h.top + hairline * L));
-    pts.push_back(h.At(-0.5 + recede * 0.2, 0.99, h.top + (hairline + recede * 0.08) * L));
-    pts.push_back(h.At(-1.1 + recede * 0.25, 0.96, h.top + temple * L));
+    pts.push_back(h.At(-0.55 + r * 0.2, 0.99, h.top + (hairline - r * 0.09) * L));
+    pts.push_back(h.At(-1.1 + r * 0.25, 0.96, h.top + (temple - r * 0.14) * L));
     if (sides)
         pts.push_back(h.At(-1.3, 0.96, h.top + 0.42 * L));
     SmoothClosed(c, pts);
@@ -712,6 +713,26 @@ void ShadeHairMass(Painter& p, const Head& h, const Shades& sh, const PathFuncti
     cairo_rectangle(cr, h.cx + h.width * 0.25, 0, 256, h.eyeY);
     cairo_clip(cr);
     p.Soft(mass, sh.rim, 0.45, 2.5, 3);
+    cairo_restore(cr);
+}
+
+// Tight curls: little arcs, lit from the upper left.
+void Coils(cairo_t* cr, const Head& h, const PathFunction& area, Colour hair, int count, Dice& dice)
+{
+    cairo_save(cr);
+    area(cr);
+    double x0, y0, x1, y1;
+    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_clip(cr);
+    for (int i = 0; i < count; ++i) {
+        const double x = dice.Range(x0, x1), y = dice.Range(y0, y1);
+        const double lit = std::clamp(0.55 - (x - h.cx) / (3 * h.width) - (y - h.top) / 200.0, 0.0, 1.0);
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y, dice.Range(1.1, 2.2), dice.Range(0, 3), dice.Range(4, 6.5));
+        SetColour(cr, Mix(Scale(hair, 0.5), Mix(hair, Colour{0.9, 0.8, 0.7}, 0.35), lit), 0.5);
+        cairo_set_line_width(cr, 0.7);
+        cairo_stroke(cr);
+    }
     cairo_restore(cr);
 }
 
@@ -790,7 +811,7 @@ void HairOnTop(Painter& p, const Traits& t, const Head& h, const Shades& sh, Dic
     case Hair::Crop:
     case Hair::Receding:
     case Hair::Swept: {
-        const double recede = t.hairStyle == Hair::Receding ? 1.6 : 0;
+        const double recede = t.hairStyle == Hair::Receding ? (t.ancestry == Ancestry::African ? 2.6 : 1.8) : 0;
         const double volume = t.hairStyle == Hair::Swept ? 5 : t.hairStyle == Hair::Crop ? 4 : 1.5;
         const bool sides = t.hairStyle != Hair::Crop;
         if (!sides) {
@@ -806,6 +827,12 @@ void HairOnTop(Painter& p, const Traits& t, const Head& h, const Shades& sh, Dic
         };
         p.Soft(cap, hair, 1.0, sides ? 1.4 : 2.6);
         ShadeHairMass(p, h, sh, cap, hair, dice, 1.0);
+        if (t.ancestry == Ancestry::African) {
+            Coils(cr, h, cap, hair, 140, dice);
+            if (t.hairStyle == Hair::Receding)
+                shine(0.2);
+            break;
+        }
         cairo_save(cr);
         cap(cr);
         cairo_clip(cr);
@@ -868,19 +895,7 @@ void HairOnTop(Painter& p, const Traits& t, const Head& h, const Shades& sh, Dic
     case Hair::Afro: {
         auto front = [&](cairo_t* c) { HairCap(h, c, 0, 0.18, 0.3, 0); };
         p.Soft(front, hair, 1.0, 1.2);
-        cairo_save(cr);
-        front(cr);
-        cairo_clip(cr);
-        for (int i = 0; i < 160; ++i) {
-            const double x = h.cx + dice.Range(-1.1, 1.1) * W, y = h.top + dice.Range(-0.05, 0.45) * L;
-            const double lit = std::clamp(0.5 - (x - h.cx) / (3 * W) - (y - h.top) / 200.0, 0.0, 1.0);
-            cairo_new_path(cr);
-            cairo_arc(cr, x, y, dice.Range(1.2, 2.2), dice.Range(0, 3), dice.Range(4, 6.5));
-            SetColour(cr, Mix(Scale(hair, 0.5), Mix(hair, Colour{0.9, 0.8, 0.7}, 0.35), lit), 0.5);
-            cairo_set_line_width(cr, 0.7);
-            cairo_stroke(cr);
-        }
-        cairo_restore(cr);
+        Coils(cr, h, front, hair, 160, dice);
         break;
     }
     case Hair::Cornrows: {
@@ -919,12 +934,12 @@ void HairOnTop(Painter& p, const Traits& t, const Head& h, const Shades& sh, Dic
         p.Soft(cap, hair, 1.0, 1.0);
         ShadeHairMass(p, h, sh, cap, hair, dice, 0.6);
         cairo_save(cr);
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < 95; ++i) {
             const double u = dice.Range(-1.05, 1.05);
             const double x = h.cx + u * W + h.s * W * 0.15;
             const double y = h.top + (0.02 + 0.2 * u * u) * L - dice.Range(0, 8) * (1 - u * u);
             const double lit = std::clamp(0.6 - u * 0.5, 0.0, 1.0);
-            Ellipse(cr, x, y, 2.0, 4.2, u * 0.8 + dice.Range(-0.2, 0.2));
+            Ellipse(cr, x, y, 1.8, 5.0, u * 0.8 + dice.Range(-0.2, 0.2));
             SetColour(cr, Mix(Scale(hair, 0.55), Mix(hair, Colour{0.95, 0.85, 0.7}, 0.4), lit), 0.9);
             cairo_fill(cr);
         }
@@ -982,10 +997,16 @@ void Marks(Painter& p, const Traits& t, const Head& h, const Shades& sh, int swo
             Colour{0.55, 0.05, 0.05}, 0.7, 0.5, 1.0);
     }
     if (t.plaster) {
-        const Point a = h.At(side * 0.5, 0.96, h.browY - 3);
+        // Over the brow, across the bridge of the nose, or on the cheekbone.
+        const int spot = t.plasterSpot;
+        const Point a = spot == 0   ? h.At(side * 0.5, 0.96, h.browY - 3)
+                        : spot == 1 ? h.At(0, 1.05, h.eyeY + 4)
+                                    : h.At(side * 0.6, 0.95, h.eyeY + 0.13 * h.length);
         cairo_save(cr);
         cairo_translate(cr, a.x, a.y);
-        cairo_rotate(cr, side * 0.45);
+        cairo_rotate(cr, spot == 1 ? 0.1 * side : side * (spot == 0 ? 0.45 : -0.5));
+        if (spot == 1)
+            cairo_scale(cr, 0.85, 0.9);
         p.Soft([&](cairo_t* c) { cairo_rectangle(c, -10, -3 + 1.5, 20, 7); }, sh.deep, 0.4, 2);
         cairo_new_path(cr);
         cairo_rectangle(cr, -10, -3.5, 20, 7);

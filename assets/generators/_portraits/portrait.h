@@ -27,6 +27,7 @@ struct Traits {
     Wear wear = Wear::Bare;
     bool scar = false, plaster = false, swollen = false, cut = false, bruise = false, cauliflower = false;
     bool greying = false;
+    int plasterSpot = 0;  // 0 brow, 1 nose, 2 cheekbone
     double rimWarm = 0.5;  // 0 cool rim light, 1 warm
 };
 

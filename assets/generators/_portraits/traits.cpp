@@ -39,7 +39,7 @@ const Hair EastAsianHair[] = {Hair::Swept, Hair::Buzz, Hair::Crop, Hair::Shaved}
 const Hair BrownHair[] = {Hair::Crop, Hair::Receding, Hair::Buzz, Hair::Swept};
 const Hair AfricanHair[] = {Hair::Shaved, Hair::Afro, Hair::Cornrows, Hair::HighTop, Hair::Twists, Hair::Buzz,
                             Hair::Receding, Hair::Bald, Hair::Mohawk, Hair::Crop, Hair::Cornrows, Hair::Twists,
-                            Hair::Afro, Hair::Shaved, Hair::HighTop, Hair::Buzz, Hair::Bald};
+                            Hair::Afro, Hair::Shaved, Hair::HighTop, Hair::Buzz, Hair::Receding};
 
 template <size_t N>
 Hair Pick(const Hair (&list)[N], int k)
@@ -162,7 +162,7 @@ Traits DesignBoxer(int number)
     t.wear = wears[(number * 3) % 7];
     const Colour cloths[] = {Rgb255(150, 28, 26), Rgb255(28, 56, 130), Rgb255(200, 200, 196), Rgb255(26, 26, 30),
                              Rgb255(190, 150, 40), Rgb255(30, 100, 60),  Rgb255(100, 30, 90),   Rgb255(240, 236, 226)};
-    t.cloth = cloths[dice.Below(8)];
+    t.cloth = cloths[(number * 3 + dice.Below(2)) % 8];
     if (t.wear == Wear::Towel && dice.Chance(0.6))
         t.cloth = Rgb255(238, 234, 224);
     const Colour trims[] = {Rgb255(230, 190, 80), Rgb255(240, 240, 240), Rgb255(20, 20, 24), Rgb255(200, 40, 40)};
@@ -172,6 +172,7 @@ Traits DesignBoxer(int number)
     const int marks = (number * 7) % 6;
     t.scar = marks == 1 || marks == 4;
     t.plaster = marks == 2;
+    t.plasterSpot = (number / 6) % 3;
     t.swollen = marks == 3 || (marks == 4 && dice.Chance(0.5));
     t.cut = marks == 5 || (marks == 2 && dice.Chance(0.5));
     t.bruise = dice.Chance(0.15);
@@ -179,7 +180,7 @@ Traits DesignBoxer(int number)
 
     const Colour backs[] = {Rgb255(150, 70, 30), Rgb255(140, 40, 30), Rgb255(160, 100, 40), Rgb255(120, 60, 60),
                             Rgb255(110, 70, 40), Rgb255(150, 56, 40)};
-    t.backdrop = backs[(number * 5) % 6];
+    t.backdrop = backs[(number * 5 + number / 6) % 6];
     t.rimWarm = dice.Unit();
     return t;
 }
