@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "game/career/boxers_screen.h"
 #include "game/fight/fight_state.h"
+#include "game/saves/load_save_screen.h"
 #include "game/screens/buttons.h"
 #include "game/screens/game_font.h"
 #include "game/screens/game_loop.h"
@@ -42,6 +44,10 @@ ScreenSteps StepsOf(int id)
     switch (id) {
     case MainMenuScreen:
         return {EnterMainMenuScreen, DrawMainMenuScreen, UpdateMainMenuScreen};
+    case BoxersScreen:
+        return {EnterBoxersScreen, DrawBoxersScreen, UpdateBoxersScreen};
+    case LoadSaveScreen:
+        return {EnterLoadSaveScreen, DrawLoadSaveScreen, UpdateLoadSaveScreen};
     default:
         return {nullptr, nullptr, nullptr};
     }

@@ -1,0 +1,114 @@
+// A program folder with data files and a save folder, and a career made by the game's own
+// rules in it, for the tests of saving, loading and the load/save screen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/career/month_advance.h"
+#include "game/fight/fight_state.h"
+#include "game/saves/saved_games.h"
+#include "game/screens/main_menu.h"
+#include "game/screens/popups.h"
+#include "game/world/random.h"
+#include "game/world/tables.h"
+#include "game/world/world_generation.h"
+#include "kit/system.h"
+#include "support/temp_folder.h"
+#include "world/world_fixture.h"
+
+namespace saves_fixture {
+
+// Every table a saved game holds, each once.
+inline std::vector<std::pair<void*, size_t>> SavedTables()
+{
+    return {{&ManagedBoxerCount, 2}, {&BankBalance, 2}, {&GameMonth, 2}, {&GameYear, 2},
+            {ManagerName, sizeof ManagerName}, {&SelectedBoxer, 2}, {&ScreenTab, 2},
+            {TrainingPlan, sizeof TrainingPlan}, {&SelectedSlot, 2}, {TrainingPoints, sizeof TrainingPoints},
+            {SearchMinima, sizeof SearchMinima}, {SearchList, sizeof SearchList}, {&SearchCount, 2},
+            {MonthlyIncome, sizeof MonthlyIncome}, {MonthlyExpenses, sizeof MonthlyExpenses},
+            {&KitCursor, 2}, {&HealthCursor, 2}, {KitPrices, sizeof KitPrices},
+            {HealthPrices, sizeof HealthPrices}, {&AdvertOffer, sizeof AdvertOffer},
+            {&FightState.SavedMatchSpeed, 2}, {&ChosenHealth, 2}, {&ChosenKit, 2}, {&RankingsClass, 2},
+            {ClassTop100, sizeof ClassTop100}, {FightSet, sizeof FightSet}, {&ChosenOpponent, 2},
+            {&FreeOnly, 1}, {&InterestedOnly, 1}, {&SearchSelection, 2}, {&ScheduledFight, 2},
+            {&FightEarnings, 2}, {&ManagerSkillsWindow, 1}, {TalkedThisMonth, sizeof TalkedThisMonth},
+            {&TheManager, sizeof TheManager}, {Boxers, sizeof Boxers}, {Fights, sizeof Fights},
+            {LastResults, sizeof LastResults}};
+}
+
+inline std::string Snapshot()
+{
+    std::string bytes;
+    for (const auto& [table, size] : SavedTables())
+        bytes.append(static_cast<const char*>(table), size);
+    return bytes;
+}
+
+// Overwrites every saved byte, values in range or not: a load must replace them all.
+inline void ScribbleOverSavedTables()
+{
+    for (const auto& [table, size] : SavedTables())
+        std::memset(table, 0x5A, size);
+}
+
+inline std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+inline int16_t I16At(const std::string& bytes, size_t offset)
+{
+    int16_t value = 0;
+    std::memcpy(&value, bytes.data() + offset, 2);
+    return value;
+}
+
+inline void PutI16(std::string& bytes, size_t offset, int16_t value)
+{
+    std::memcpy(&bytes[offset], &value, 2);
+}
+
+}  // namespace saves_fixture
+
+// A quick-started career three months on, in a program folder of its own with a save folder.
+class SavesTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        world_fixture::WriteDataFiles(folder);
+        std::filesystem::create_directories(SaveFolder());
+        SetProgramFolderForTests(folder.Path());
+        SetSaveFailureForTests(-1);
+        GameMonth = 4;
+        SeedRandom(4321);
+        ASSERT_TRUE(NewWorld());
+        QuickStart();
+        for (int month = 0; month < 3; ++month)
+            AdvanceMonth();
+        PopupId = 0;
+        GameOver = 0;
+    }
+    void TearDown() override
+    {
+        SetSaveFailureForTests(-1);
+        SetProgramFolderForTests("");
+    }
+    std::string SaveFolder() const { return folder.Path() + "/save"; }
+    std::string SlotFile(int slot) const { return SaveFolder() + "/slot" + std::to_string(slot); }
+
+    TempFolder folder;
+};
