@@ -526,7 +526,7 @@ TEST_F(FightTest, DownedFighterDriftsTowardTheMiddle)
     };
     const Case cases[] = {{Opponent, 70, 270, 14, 78, 262, 15},   {Opponent, 80, 260, 15, 80, 260, 15},
                           {PlayerBoxer, 40, 340, 6, 48, 332, 7}, {PlayerBoxer, 50, 330, 7, 50, 330, 7},
-                          {PlayerBoxer, 331, 49, 2, 323, 57, 3}};
+                          {PlayerBoxer, 331, 49, 2, 323, 57, 3},  {PlayerBoxer, 330, 50, 1, 330, 50, 2}};
     for (const Case& c : cases) {
         Fighter& fighter = Place(c.who, c.x, c.y, Down, c.frame);
         LieDown(c.who);

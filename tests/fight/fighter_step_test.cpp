@@ -442,6 +442,7 @@ TEST_F(FightTest, DownedFighterTriesToRiseOnlyWhileTheCountShowsMinusOneToSeven)
         FightState.RefereeCount = count;
         Fighter& player = Place(PlayerBoxer, 150, 150, Down, 3);
         player.energy = 10;
+        player.facing = 77;  // a fighter on the canvas is not turned
         Place(Opponent, 30, 30, Guard, 46);
         const bool tries = count > -2 && count < 8;
         std::vector<Draw> draws = tries ? Opening({{4000, 10, 3999}, {125, 0, 36}, NoCrowd}) : Opening({NoCrowd});
@@ -452,6 +453,7 @@ TEST_F(FightTest, DownedFighterTriesToRiseOnlyWhileTheCountShowsMinusOneToSeven)
         EXPECT_EQ(DrawsMade(), static_cast<int>(draws.size())) << count;
         EXPECT_EQ(player.action, Down);
         EXPECT_EQ(player.frame, 4);
+        EXPECT_EQ(player.facing, 77);
     }
 }
 
