@@ -6,6 +6,7 @@
 #include <string>
 
 #include "paint.h"
+#include "rig.h"
 #include "rendered.h"
 #include "scenery.h"
 #include "type.h"
@@ -323,10 +324,54 @@ Image ChoiceCell(int group, int choice, const Image& glove, const Image& boot)
     return cell;
 }
 
+// The body close-up shows the boxer's trunk in guard; hurt ribs darken and spread.
+Image RenderBodyCloseUp(int damage, int width, int height)
+{
+    render3d::Scene scene;
+    rig::Pose pose;
+    pose.stanceYaw = 0.15f;
+    pose.pelvisYaw = 0.1f;
+    rig::Look look = rig::BlueCorner();
+    look.skin = Rgb(196, 140, 104);
+    look.skinShade = Rgb(160, 104, 76);
+    rig::AddBoxer(scene, pose, look);
+    if (damage > 0) {
+        Material bruise;
+        bruise.color = damage == 1 ? Rgb(120, 30, 50) : Rgb(80, 8, 30);
+        bruise.specular = 0.3f;
+        const int m = scene.AddMaterial(bruise);
+        const float r = damage == 1 ? 4.5f : 6.5f;
+        // Just under the skin: the smooth union stains the surface without a lump.
+        scene.Ellipsoid(Vec3(3, 6.5f, 116), Vec3(r, 4.5f, r * 0.8f), m, 3.0f);
+        if (damage == 2) scene.Ellipsoid(Vec3(-6, 7, 126), Vec3(3.5f, 4.5f, 3), m, 3.0f);
+    }
+    scene.Finish();
+    render3d::Camera cam;
+    cam.orthographic = false;
+    cam.position = Vec3(10, 150, 122);
+    cam.forward = render3d::Normalize(Vec3(0, 0, 120) - cam.position);
+    cam.right = render3d::Normalize(render3d::Cross(cam.forward, Vec3(0, 0, 1)));
+    cam.down = render3d::Cross(cam.forward, cam.right);
+    cam.focal = 150.f / 34.f;
+    render3d::Settings st;
+    st.samples = 2;
+    render3d::Light key;
+    key.direction = Vec3(-0.4f, 0.7f, 0.7f);
+    key.color = Vec3(1.2f, 1.1f, 1.0f);
+    render3d::Light fill;
+    fill.direction = Vec3(0.6f, 0.6f, 0.1f);
+    fill.color = Vec3(0.25f, 0.27f, 0.32f);
+    fill.shadows = false;
+    st.lights = {key, fill};
+    st.ambient = Vec3(0.15f, 0.15f, 0.17f);
+    st.background = [](const Vec3&, float, float v) { return Rgb(40, 30, 26) * (1.2f - 0.5f * v); };
+    return render3d::Render(scene, cam, width, height, st);
+}
+
 Image CloseUpCell(int area, int damage)
 {
     static const char* captions[4] = {"EYES", "NOSE", "MOUTH", "BODY"};
-    Image cell = RenderCloseUp(area, damage, 151, 97);
+    Image cell = area == 3 ? RenderBodyCloseUp(damage, 151, 97) : RenderCloseUp(area, damage, 151, 97);
     paint::Trim(cell, 0.5f, 0.5f, 150, 96, 3, paint::Color(220, 180, 90), 1.2f);
     type::Style s = LabelStyle(11);
     type::DrawLeft(cell, captions[area], 6, 91, s);
