@@ -16,14 +16,14 @@ TEST_F(SavedGameTest, WholeCareerComesBackByteForByte)
     SearchCount = 2;
     SearchList[0] = 17;
     SearchList[1] = 2499;
-    const std::string career = Snapshot();
+    const std::string saved = Snapshot();
     ASSERT_TRUE(SaveGameSlot(3));
     EXPECT_EQ(std::filesystem::file_size(SlotFile(3)), 480112u);
 
     ScribbleOverSavedTables();
     MonthsInRed = 4;
     ASSERT_TRUE(LoadGameSlot(3));
-    EXPECT_TRUE(Snapshot() == career);
+    EXPECT_TRUE(Snapshot() == saved);
     EXPECT_EQ(MonthsInRed, 4);  // not in the file
 }
 
@@ -209,11 +209,11 @@ TEST_F(SavedGameTest, FailedSaveKeepsTheOldSlot)
 TEST_F(SavedGameTest, HalfWrittenFileOfACrashIsHarmless)
 {
     ASSERT_TRUE(SaveGameSlot(8));
-    const std::string career = Snapshot();
+    const std::string saved = Snapshot();
     WriteFile(SlotFile(8) + ".tmp", std::string(1000, '\x7f'));
     ScribbleOverSavedTables();
     ASSERT_TRUE(LoadGameSlot(8));
-    EXPECT_TRUE(Snapshot() == career);
+    EXPECT_TRUE(Snapshot() == saved);
     BankBalance = 99;
     ASSERT_TRUE(SaveGameSlot(8));
     BankBalance = 0;

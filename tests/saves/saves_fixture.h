@@ -85,9 +85,8 @@ inline void PutI16(std::string& bytes, size_t offset, int16_t value)
 }  // namespace saves_fixture
 
 // A quick-started career three months on, in a program folder of its own with a save folder.
-class SavesTest : public testing::Test {
-protected:
-    void SetUp() override
+struct CareerFolder {
+    void SetUp()
     {
         world_fixture::WriteDataFiles(folder);
         std::filesystem::create_directories(SaveFolder());
@@ -102,7 +101,7 @@ protected:
         PopupId = 0;
         GameOver = 0;
     }
-    void TearDown() override
+    void TearDown()
     {
         SetSaveFailureForTests(-1);
         SetProgramFolderForTests("");
@@ -111,4 +110,14 @@ protected:
     std::string SlotFile(int slot) const { return SaveFolder() + "/slot" + std::to_string(slot); }
 
     TempFolder folder;
+};
+
+class SavesTest : public testing::Test {
+protected:
+    void SetUp() override { career.SetUp(); }
+    void TearDown() override { career.TearDown(); }
+    std::string SaveFolder() const { return career.SaveFolder(); }
+    std::string SlotFile(int slot) const { return career.SlotFile(slot); }
+
+    CareerFolder career;
 };
