@@ -34,9 +34,8 @@ Shades ShadesOf(const Traits& t)
     // Dark skin shows its form through a brighter sheen.
     s.sheen = Mix(t.skin, Colour{1.0, 0.94, 0.88}, 0.35 + 0.3 * darkness);
     s.rim = Mix(Colour{0.7, 0.84, 1.0}, Colour{1.0, 0.8, 0.52}, t.rimWarm);
-    s.lip = Mix(t.skin, Colour{0.55, 0.24, 0.24}, 0.32 - 0.12 * darkness);
-    if (darkness > 0.5)
-        s.lip = Mix(Scale(t.skin, 0.9), Colour{0.42, 0.22, 0.24}, 0.3);
+    // Lips are a tint laid over the shaded skin, so they darken with the light.
+    s.lip = darkness > 0.5 ? Colour{0.24, 0.1, 0.12} : Colour{0.62, 0.22, 0.22};
     s.ink = Colour{t.skin.r * 0.16, t.skin.g * 0.11, t.skin.b * 0.1};
     return s;
 }
@@ -65,7 +64,8 @@ Head Measure(const Traits& t)
                                      {0.97, 0.31},
                                      {t.cheek, 0.5},
                                      {t.jaw * 1.02, 0.69},
-                                     {t.jaw * 0.72 + t.chin * 0.35, 0.87},
+                                     {t.jaw * 0.95, 0.79},  // a fighter's square jaw corner
+                                     {t.jaw * 0.68 + t.chin * 0.36, 0.9},
                                      {t.chin, 0.975},
                                      {0, 1.0}};
     auto place = [&](double u, double v, int side) {
@@ -77,8 +77,8 @@ Head Measure(const Traits& t)
     for (const auto& p : halfOutline)
         h.outline.push_back(place(p[0], p[1], 1));
     h.jawRight = 5;
-    h.chinIndex = 8;
-    for (int i = 7; i >= 1; --i)
+    h.chinIndex = 9;
+    for (int i = 8; i >= 1; --i)
         h.outline.push_back(place(halfOutline[i][0], halfOutline[i][1], -1));
     h.jawLeft = h.outline.size() - 5;
     return h;
@@ -516,7 +516,7 @@ MouthPoints MouthAt(const Traits& t, const Head& h)
 void Mouth(Painter& p, const Traits& t, const Head& h, const Shades& sh)
 {
     const MouthPoints m = MouthAt(t, h);
-    const double up = 3.1 * t.lips, down = 4.6 * t.lips;
+    const double up = 3.6 * t.lips, down = 6.6 * t.lips;
     auto line = [&](cairo_t* c) {
         cairo_move_to(c, m.left.x, m.left.y);
         cairo_curve_to(c, m.left.x + 6, m.centre.y + 0.8, m.right.x - 6, m.centre.y + 0.8, m.right.x, m.right.y);
@@ -534,7 +534,7 @@ void Mouth(Painter& p, const Traits& t, const Head& h, const Shades& sh)
             cairo_curve_to(c, m.right.x - 6, m.centre.y + 0.8, m.left.x + 6, m.centre.y + 0.8, m.left.x, m.left.y);
             cairo_close_path(c);
         },
-        Scale(sh.lip, 0.82), 0.85, 0.8);
+        Scale(sh.lip, 0.8), 0.5, 0.8);
     p.Soft(
         [&](cairo_t* c) {
             line(c);
@@ -542,9 +542,9 @@ void Mouth(Painter& p, const Traits& t, const Head& h, const Shades& sh)
                            m.left.y);
             cairo_close_path(c);
         },
-        sh.lip, 0.75, 1.2);
-    p.Soft([&](cairo_t* c) { Ellipse(c, m.centre.x - 1.5, m.centre.y + down * 0.5, 4.5, 1.3); }, sh.sheen, 0.5, 1.3);
-    p.Soft([&](cairo_t* c) { Ellipse(c, m.centre.x - 1, m.centre.y + down + 2.8, 6.5, 2.2); }, sh.shadow, 0.55, 2.5);
+        sh.lip, 0.36, 1.1);
+    p.Soft([&](cairo_t* c) { Ellipse(c, m.centre.x - 1.5, m.centre.y + down * 0.4, 3.5, 1.1); }, sh.sheen, 0.3, 1.2);
+    p.Soft([&](cairo_t* c) { Ellipse(c, m.centre.x - 1, m.centre.y + down * 0.75 + 3, 7, 2.4); }, sh.shadow, 0.55, 2.5);
     // The light catches the ridge above the upper lip.
     p.Soft(
         [&](cairo_t* c) {

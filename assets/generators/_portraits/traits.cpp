@@ -117,7 +117,7 @@ Traits DesignBoxer(int number)
     t.cheek = dice.Range(0.95, 1.03);
     t.jaw = dice.Range(0.84, 0.97);
     t.chin = dice.Range(0.38, 0.58);
-    t.neck = dice.Range(0.78, 0.98);
+    t.neck = dice.Range(0.86, 1.04);
     t.shoulders = dice.Range(112, 130);
     t.eyeSize = dice.Range(0.95, 1.15);
     t.eyeOpen = dice.Range(0.38, 0.5);
