@@ -280,12 +280,12 @@ TEST_F(EntryTest, MenuLevelEntriesFreeEveryPicture)
     for (const auto& c : cases) {
         PictureSlots[6].picture = std::make_unique<KGraphic>();
         PictureSlots[99].picture = std::make_unique<KGraphic>();
-        ButtonTable[7].state = 1;
+        ButtonTable[45].state = 1;
         ScreenId = c.screen;
         EXPECT_TRUE(EnterScreen());
         EXPECT_EQ(PictureSlots[6].picture != nullptr, c.kept) << c.screen;
         EXPECT_EQ(PictureSlots[99].picture != nullptr, c.kept) << c.screen;
-        EXPECT_EQ(ButtonTable[7].state, -1);
+        EXPECT_EQ(ButtonTable[45].state, -1);
     }
     FreePictureSlots();
 }
