@@ -48,12 +48,6 @@ std::string Lower(const char* text)
     return s;
 }
 
-bool IsSet(const char* variable)
-{
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
-
 // True when the video-driver hint names this driver (the hint may be a list).
 bool HintNames(const char* driver)
 {
@@ -195,6 +189,18 @@ bool IsOpenBy(const KDisplay* display)
 
 }  // namespace
 
+bool NoDisplayToShowOn()
+{
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) {
+            return false;
+        }
+    }
+    return !(asked && *asked);
+}
+
 Viewport FitViewport(int drawableWidth, int drawableHeight, int logicalWidth, int logicalHeight)
 {
     Viewport v;
@@ -291,10 +297,9 @@ bool KDisplay::OpenDisplay(int width, int height, uint16_t depth, bool windowed,
         ShowMessageBox("error", "Could not initialize openGL: bad display size");
         return false;
     }
-    // With nowhere to show a window, SDL's probing would only end at its invisible
-    // offscreen driver, after libwayland has complained on stderr.
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (!(asked && *asked) && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("WAYLAND_SOCKET")) {
+    // SDL's probing would only end at its invisible offscreen driver, after libwayland
+    // has complained on stderr.
+    if (NoDisplayToShowOn()) {
         ShowMessageBox("error", "Could not initialize openGL: no display available");
         return false;
     }

@@ -54,6 +54,9 @@ struct DisplayState {
     bool cursorShown = true;
 };
 
+// No X or Wayland display in the environment and no video driver asked for.
+bool NoDisplayToShowOn();
+
 // Null while no display is open.
 extern DisplayState* OpenDisplayState;
 // Bumped at every open and close: textures made for an earlier context are not freed in GL.

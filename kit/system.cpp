@@ -233,6 +233,11 @@ void ShowMessageBox(const char* caption, const char* text)
     if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
         return;
     }
+    // Nor has a machine without a display; a box helper started there would only add its
+    // own complaint to stderr.
+    if (!driver && NoDisplayToShowOn()) {
+        return;
+    }
     SDL_Window* parent = OpenDisplayState ? OpenDisplayState->window : nullptr;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, parent);
     // The box took the focus; without a window manager nothing gives it back, and the
