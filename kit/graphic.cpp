@@ -177,12 +177,6 @@ void AddUpright(const KGraphic::Texture& t, Blend blend, float x1, float y1, flo
     AddRegion(t, blend, x1, y1, x2, y2, corners, flipX, flipY, 1);
 }
 
-}  // namespace
-
-KGraphic::KGraphic() : texture_(new Texture) {}
-
-namespace {
-
 // Pending draws may name the texture, and GL may hand the name out again at once.
 void DeleteTexture(KGraphic::Texture* t)
 {
@@ -194,6 +188,8 @@ void DeleteTexture(KGraphic::Texture* t)
 }
 
 }  // namespace
+
+KGraphic::KGraphic() : texture_(new Texture) {}
 
 KGraphic::~KGraphic()
 {
