@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "game/career/boxers_screen.h"
+#include "game/fight/corner_screen.h"
+#include "game/fight/fight_screen.h"
 #include "game/fight/fight_state.h"
 #include "game/saves/load_save_screen.h"
 #include "game/screens/buttons.h"
@@ -48,6 +50,10 @@ ScreenSteps StepsOf(int id)
         return {EnterBoxersScreen, DrawBoxersScreen, UpdateBoxersScreen};
     case LoadSaveScreen:
         return {EnterLoadSaveScreen, DrawLoadSaveScreen, UpdateLoadSaveScreen};
+    case CornerScreen:
+        return {EnterCornerScreen, DrawCornerScreen, UpdateCornerScreen};
+    case FightScreen:
+        return {EnterFightScreen, DrawFightScreen, UpdateFightScreen};
     default:
         return {nullptr, nullptr, nullptr};
     }
