@@ -486,6 +486,8 @@ void DrawScreenHelp()
     }
     if (ShowsSkillAreas())
         DrawHelpTable(SkillAreaHelp);
+    // Search help only on the search screen: the boxers list of the skills tab lies where
+    // the search results do, and would get their lines over its own.
     if (ScreenId == SearchScreen)
         DrawHelpTable(SearchHelp);
     if (ScreenId == FinanceScreen)
