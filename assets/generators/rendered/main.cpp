@@ -1,4 +1,4 @@
-// gen_rendered: the fighters, portraits and scene pictures, rendered from nothing.
+// gen_rendered: the fighters and scene pictures, rendered from nothing.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -19,7 +19,6 @@ int main(int argc, char** argv)
     const Step steps[] = {
         {"fighters", MakeFighterSheets},
         {"fight screen", MakeFightScreen},
-        {"portraits", MakePortraits},
         {"corner screen", MakeCornerScreen},
         {"results and events", MakeResultScreens},
     };

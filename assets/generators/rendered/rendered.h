@@ -7,7 +7,6 @@
 
 bool MakeFighterSheets(const std::string& gfx);
 bool MakeFightScreen(const std::string& gfx);
-bool MakePortraits(const std::string& gfx);
 bool MakeCornerScreen(const std::string& gfx);
 bool MakeResultScreens(const std::string& gfx);
 

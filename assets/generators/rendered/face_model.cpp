@@ -1,6 +1,5 @@
-// boxer01.jpg .. boxer38.jpg: lit busts, each sculpted from its own measurements so that no two
-// boxers look alike. Portraits 29..38 are drawn only by the African and Caribbean nations, so
-// they carry darker skin and the features and hair that go with it.
+// The sculpted face model of the corner screen's close-ups: a bust built from its own
+// measurements, lit as in a studio.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -350,25 +349,6 @@ void Sculpt(render3d::Scene& scene, const Face& f, int n)
     }
 }
 
-render3d::Settings StudioLight(const Vec3& back);
-
-Image RenderPortrait(int n)
-{
-    const Face f = Design(n);
-    render3d::Scene scene;
-    Sculpt(scene, f, n);
-    scene.Finish();
-    render3d::Camera cam;
-    cam.orthographic = false;
-    cam.position = Vec3(0, -95, -6);
-    cam.forward = render3d::Normalize(Vec3(0, 1, 0.02f));
-    cam.right = Vec3(1, 0, 0);
-    cam.down = render3d::Cross(cam.forward, cam.right);
-    cam.focal = 4.2f;
-    cam.centreY = 0.47f;
-    return render3d::Render(scene, cam, 256, 256, StudioLight(f.backdrop));
-}
-
 render3d::Settings StudioLight(const Vec3& back)
 {
     render3d::Settings st;
@@ -421,15 +401,4 @@ Image RenderCloseUp(int area, int damage, int width, int height)
     cam.down = Vec3(0, 0, -1);
     cam.focal = 95 / centres[area][2];
     return render3d::Render(scene, cam, width, height, StudioLight(Rgb(40, 30, 26)));
-}
-
-bool MakePortraits(const std::string& gfx)
-{
-    bool ok = true;
-    for (int n = 1; n <= 38; ++n) {
-        char name[32];
-        std::snprintf(name, sizeof name, "/boxer%02d.jpg", n);
-        ok = WriteJpeg(RenderPortrait(n), gfx + name, 92) && ok;
-    }
-    return ok;
 }
