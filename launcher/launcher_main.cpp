@@ -29,10 +29,9 @@ void DrawPointer()
 }
 
 // A start-up failure: the launcher ends with the game not started and `prefs` untouched.
-int Fail(std::unique_ptr<KDisplay>& display, const char* what)
+// The message has been shown already.
+int Fail(std::unique_ptr<KDisplay>& display)
 {
-    if (what)
-        std::fprintf(stderr, "launcher: could not load %s\n", what);
     FreeFont(LauncherFont);
     Pointer.reset();
     HoverPointer.reset();
@@ -61,7 +60,7 @@ int main()
 
     // A short-lived window, only to learn whether OpenGL has a hardware driver.
     if (!display->OpenDisplay(640, 480, static_cast<uint16_t>(-1), windowed != 0, title))
-        return Fail(display, nullptr);
+        return Fail(display);
     // Choosing the driver download ends the launcher: no options, no `prefs`, no game.
     if (!display->IsHardwareAccelerated() && ShowNoDriverPage(*display)) {
         display.reset();
@@ -70,10 +69,10 @@ int main()
 
     display = std::make_unique<KDisplay>();
     if (!display->OpenDisplay(320, 240, static_cast<uint16_t>(-1), windowed != 0, title))
-        return Fail(display, nullptr);
+        return Fail(display);
     LauncherDisplay = display.get();
     if (!LoadLauncherGraphics())
-        return Fail(display, "the options window's pictures");
+        return Fail(display);
     // Nearest filtering keeps the font and the pointers sharp.
     SetSmoothing(false);
     LoadFont(LauncherFont, "gfx\\font.tga", LauncherGlyphTable);
@@ -85,8 +84,10 @@ int main()
     std::unique_ptr<KGraphic>* const pointers[3] = {&Pointer, &HoverPointer, &PointerShadow};
     for (int i = 0; i < 3; ++i) {
         *pointers[i] = std::make_unique<KGraphic>();
-        if (!(*pointers[i])->LoadImageFile(ProgramRelativePath(pointerFiles[i]).c_str(), true, true))
-            return Fail(display, pointerFiles[i]);
+        if (!(*pointers[i])->LoadImageFile(ProgramRelativePath(pointerFiles[i]).c_str(), true, true)) {
+            ReportMissingPicture(pointerFiles[i]);
+            return Fail(display);
+        }
     }
     LauncherMusic->PlaySample();
 

@@ -1,5 +1,7 @@
 #include "launcher/options_window.h"
 
+#include <cstdio>
+
 #include "kit/input.h"
 #include "kit/system.h"
 #include "launcher/launcher_state.h"
@@ -24,8 +26,10 @@ LauncherSoundWatcher SoundWatcher = nullptr;
 std::unique_ptr<KGraphic> LoadPicture(const char* relativePath)
 {
     auto picture = std::make_unique<KGraphic>();
-    if (!picture->LoadImageFile(ProgramRelativePath(relativePath).c_str(), true, true))
+    if (!picture->LoadImageFile(ProgramRelativePath(relativePath).c_str(), true, true)) {
+        ReportMissingPicture(relativePath);
         picture.reset();
+    }
     return picture;
 }
 
@@ -56,6 +60,13 @@ bool Clicked(int button, bool click)
 }
 
 }  // namespace
+
+void ReportMissingPicture(const char* relativePath)
+{
+    char text[300];
+    std::snprintf(text, sizeof text, "Could not load the picture %s", relativePath);
+    ShowMessageBox("Pugnara", text);
+}
 
 void SetLauncherButton(int index, int x, int y, int width, int height, int enabled, int showHover)
 {

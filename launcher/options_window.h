@@ -41,8 +41,10 @@ extern std::unique_ptr<KSoundClip> LauncherTickSample;
 extern std::unique_ptr<KSoundClip> LauncherOverSample;
 extern std::unique_ptr<KSoundClip> LauncherMusic;
 
-// Needs the open display. False as soon as one picture cannot be loaded.
+// Needs the open display. False as soon as one picture cannot be loaded, after saying which.
 bool LoadLauncherGraphics();
+// The kit's message box (and a line on stderr) naming the picture.
+void ReportMissingPicture(const char* relativePath);
 void FreeLauncherGraphics();
 void SetLauncherButton(int index, int x, int y, int width, int height, int enabled, int showHover);
 // Disables every record, then places Play, Quit and the two boxes.
