@@ -4,8 +4,10 @@
 
 #include "game/career/boxers_screen.h"
 #include "game/fight/corner_screen.h"
+#include "game/fight/fight_result_screen.h"
 #include "game/fight/fight_screen.h"
 #include "game/fight/fight_state.h"
+#include "game/fight/pre_fight_screen.h"
 #include "game/saves/load_save_screen.h"
 #include "game/screens/buttons.h"
 #include "game/screens/game_font.h"
@@ -54,6 +56,10 @@ ScreenSteps StepsOf(int id)
         return {EnterCornerScreen, DrawCornerScreen, UpdateCornerScreen};
     case FightScreen:
         return {EnterFightScreen, DrawFightScreen, UpdateFightScreen};
+    case FightResultScreen:
+        return {RecordFightResult, DrawFightResultScreen, UpdateFightResultScreen};
+    case PreFightScreen:
+        return {EnterPreFightScreen, DrawPreFightScreen, UpdatePreFightScreen};
     default:
         return {nullptr, nullptr, nullptr};
     }
