@@ -287,6 +287,39 @@ def main_menu_run(display):
     check(game.wait() == 0, "SIGTERM ends the game with status 0")
 
 
+def boxers_screen_run(display):
+    """Quick start leads to the boxers screen; its manage tab shows its own button picture."""
+    folder = program_folder()
+    game = Game(folder, base_env(display))
+    if not check(game.find_window(), "the game opens its window for a quick start"):
+        return
+    menu = picture(os.path.join(folder, "gfx", "menu.jpg"))
+
+    def press(x, y):
+        game.move(x, y)
+        game.xdotool("mousedown", 1)
+        time.sleep(0.3)
+        game.xdotool("mouseup", 1)
+        time.sleep(0.5)
+
+    quick = button_records(folder)[3]
+    press(quick[4] + quick[2] // 2, quick[5] + quick[3] // 2)
+    game.move(600, 480)  # off every button
+    shot = game.screenshot()
+    if check(shot is not None, "boxers screen screenshot"):
+        check(region_differences(shot, 303, 110, menu, 800, 209, 117, 30) == 0,
+              "quick start shows the boxers screen's middle panel")
+        check(region_differences(shot, 310, 329, menu, 920, 428, 101, 26) > 0, "the manage tab is not on show yet")
+    press(360, 342)
+    game.move(600, 480)
+    shot = game.screenshot()
+    if check(shot is not None, "manage tab screenshot"):
+        check(region_differences(shot, 310, 329, menu, 920, 428, 101, 26) == 0,
+              "a click on the manage tab shows it as the tab on show")
+    game.process.send_signal(signal.SIGTERM)
+    check(game.wait() == 0, "SIGTERM ends the career with status 0")
+
+
 def close_box_run(display):
     folder = program_folder()
     game = Game(folder, base_env(display))
@@ -367,6 +400,7 @@ def main():
     try:
         with Xvfb() as x:
             main_menu_run(x.display)
+            boxers_screen_run(x.display)
             close_box_run(x.display)
             no_audio_run(x.display)
             missing_font_run(x.display)
