@@ -320,6 +320,26 @@ TEST_F(BoxersScreenTest, TalkOncePerMonth)
     SetUp();
 }
 
+TEST_F(BoxersScreenTest, AfterTheMonthAdvanceTheFirstBoxerIsShownWithHisOwnTalk)
+{
+    Sign(10, 12);
+    Sign(11, 12);
+    Enter();
+    Press(12);
+    Press(14);
+    TheManager.charisma = 0;
+    Press(19);
+    EXPECT_EQ(TalkedThisMonth[1], 1);
+    Advance();
+    Enter();
+    EXPECT_EQ(SelectedBoxer, 10);
+    EXPECT_EQ(SelectedSlot, 0);
+    Press(12);
+    EXPECT_EQ(ButtonTable[19].srcY, 712) << "a new month, a new talk";
+    Press(14);
+    EXPECT_EQ(ButtonTable[19].srcY, 712);
+}
+
 TEST_F(BoxersScreenTest, CancelChargesThePenaltyAndClosesUpTheSlots)
 {
     SignFour();

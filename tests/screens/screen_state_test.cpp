@@ -106,8 +106,9 @@ TEST_F(OverlayTest, TopMenuButtonsAndReentry)
         UpdateScreen();
         EXPECT_EQ(ScreenId, c.to) << c.from << " x " << c.x;
         EXPECT_EQ(Plays(ClickSample), 1);
-        // Entering a screen turns every button off and forgets the hover.
-        EXPECT_EQ(ButtonTable[1].state, -1);
+        // Entering a screen turns every button off and forgets the hover (record 49: no
+        // screen's entry sets it, while the built screens set their own top menu).
+        EXPECT_EQ(ButtonTable[49].state, -1);
         EXPECT_EQ(HoveredButton, 0);
         EXPECT_EQ(PreviousHoveredButton, -1);
     }
