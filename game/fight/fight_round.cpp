@@ -149,6 +149,22 @@ void RecordKnockOut()
         fight->winner = fight->boxerA;
 }
 
+RoundTurn RunRoundFrame(uint32_t now, void (*enterCorner)())
+{
+    RunFighterTick(now);
+    if (RunStopSequence(now) == FightIsOver || RunCount(now) == FightIsOver)
+        return FightIsOver;
+    const RoundTurn turn = RunClockSecond(now);
+    if (turn == FightIsOver)
+        return FightIsOver;
+    if (turn == RoundToCorner && enterCorner)
+        enterCorner();
+    if (turn != RoundGoesOn)
+        PickCrowdFlash();
+    RecordKnockOut();
+    return turn;
+}
+
 void StartRound()
 {
     FightState.RefereeCount = CountIdle;

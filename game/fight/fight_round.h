@@ -33,6 +33,12 @@ void PickCrowdFlash();
 // While the count shows 10..14: the K.O. round and the winner, the fighter standing.
 void RecordKnockOut();
 
+// One frame of the round in the fight screen's order: the fighter tick, the stop sequence or the
+// count, the clock second, the crowd photo, the K.O. When the clock ends a round with rounds
+// left, `enterCorner` runs (the corner's entry) and the frame goes on. FightIsOver when the
+// fight has ended this frame: the result is in the Fight record.
+RoundTurn RunRoundFrame(uint32_t now, void (*enterCorner)());
+
 // Every round's start: count idle, full clock, the round introduction, fighters in their corners.
 void StartRound();
 

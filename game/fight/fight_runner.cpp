@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "game/fight/fight_round.h"
 #include "game/fight/fight_state.h"
 #include "game/fight/fighter_step.h"
 #include "game/world/tables.h"
@@ -17,12 +18,10 @@ void FillBars(Fighter& fighter, const Boxer& boxer)
     fighter.speed = boxer.skills[Quickness] + boxer.skills[Agility];
 }
 
-}  // namespace
-
-void StartHeadlessFight(int16_t fight)
+void ClearFightRecords(int16_t fight)
 {
     assert(fight >= 0 && fight < FightCount);
-    const Fight& record = Fights[fight];
+    [[maybe_unused]] const Fight& record = Fights[fight];
     assert(record.boxerA >= 0 && record.boxerA < BoxerCount);
     assert(record.boxerB >= 0 && record.boxerB < BoxerCount);
 
@@ -37,16 +36,20 @@ void StartHeadlessFight(int16_t fight)
                 card = 0;
     for (int16_t& spot : FightState.DamageSpots)
         spot = 0;
+}
 
+}  // namespace
+
+void StartHeadlessFight(int16_t fight)
+{
+    ClearFightRecords(fight);
+    const Fight& record = Fights[fight];
     if (FightState.MatchSpeed > 3)
         FightState.MatchSpeed = 3;
     FillBars(FightState.Fighters[Opponent], Boxers[record.boxerB]);
     FillBars(FightState.Fighters[PlayerBoxer], Boxers[record.boxerA]);
 
-    FightState.RefereeCount = CountIdle;
-    FightState.RoundClock = 180;
-    FightState.CommentaryLine = 0;
-    PlaceFightersForRound();
+    StartRound();
     FightState.LastStepTime = SimulatedNow;
 }
 
@@ -71,4 +74,29 @@ void RunFightTicks(int ticks, FighterStepObserver afterStep)
         if (afterStep)
             afterStep(PlayerBoxer);
     }
+}
+
+long RunWholeFight(int16_t fight, int16_t matchSpeed, uint32_t frameMilliseconds, long frameLimit)
+{
+    // What starting the fight and the first corner do; the player then picks the speed.
+    ClearFightRecords(fight);
+    RecoverInCorner();
+    FightState.MatchSpeed = matchSpeed;
+    StartRound();
+    // The player has just clicked to start the first round.
+    FightState.LastStepTime = FightState.LastClockTime = FightState.LastCountTime = SimulatedNow;
+    bool roundOver = false;
+    for (long frame = 1; frame <= frameLimit; ++frame) {
+        if (roundOver) {
+            // The player leaves the corner at once.
+            StartRound();
+            roundOver = false;
+        }
+        SimulatedNow += frameMilliseconds;
+        const RoundTurn turn = RunRoundFrame(SimulatedNow, RecoverInCorner);
+        if (turn == FightIsOver)
+            return frame;
+        roundOver = turn == RoundToCorner;
+    }
+    return -1;
 }

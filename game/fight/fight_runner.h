@@ -1,6 +1,6 @@
-// Plays the fighter ticks of an interactive fight without a window: the fight screen's pacing
-// on a simulated millisecond clock, fighter 0 then fighter 1 at every tick. Tests and
-// benchmarks share it.
+// Plays an interactive fight without a window on a simulated millisecond clock: fixed numbers
+// of fighter ticks, or a whole fight with the fight screen's own round clock, count, judges
+// and corner. Tests and benchmarks share it.
 #pragma once
 
 #include <cstdint>
@@ -19,3 +19,10 @@ using FighterStepObserver = void (*)(int16_t who);
 // Runs exactly this many ticks. Each tick comes on the first millisecond after more than
 // 12 x MatchSpeed have passed since LastStepTime, as the fight screen's frames would see it.
 void RunFightTicks(int ticks, FighterStepObserver afterStep = nullptr);
+
+// A whole fight as the player would see it with the given speed button (3, 2 or 1) and a frame
+// every `frameMilliseconds` (at least 14 on a real machine; more is a slow machine): the start
+// of an interactive fight, the corner before every round with the current CornerAction, and
+// every frame of every round, until the Fight record holds the result. Returns the number of
+// frames, or -1 when the fight had not ended after `frameLimit` frames.
+long RunWholeFight(int16_t fight, int16_t matchSpeed, uint32_t frameMilliseconds, long frameLimit = 5000000);

@@ -243,11 +243,13 @@ void DrawFightScreen()
 {
     SetSmoothing(true);
     CopyFrom(RingSlot, 0, 0, 800, 600, 0, 0);
+    if (RunRoundFrame(ElapsedMilliseconds(), [] { GoTo(CornerScreen); }) == FightIsOver) {
+        GoTo(FightResultScreen);
+        return;
+    }
 
-    RunFighterTick(ElapsedMilliseconds());
     DrawFighter(Opponent);
     DrawFighter(PlayerBoxer);
-
     const Fight* fight = CurrentFightOrNull();
     DrawName(fight ? BoxerOrNull(fight->boxerB) : nullptr, 500, 650);
     DrawRoundStats(Opponent, 527);
@@ -255,34 +257,11 @@ void DrawFightScreen()
     DrawRoundStats(PlayerBoxer, 677);
     DrawBars(Opponent, 519);
     DrawBars(PlayerBoxer, 669);
-
-    if (RunStopSequence(ElapsedMilliseconds()) == FightIsOver || RunCount(ElapsedMilliseconds()) == FightIsOver) {
-        GoTo(FightResultScreen);
-        return;
-    }
-
     DrawClock();
-    switch (RunClockSecond(ElapsedMilliseconds())) {
-    case FightIsOver:
-        GoTo(FightResultScreen);
-        return;
-    case RoundToCorner:
-        // The corner's entry runs now; this frame still finishes the ring.
-        GoTo(CornerScreen);
-        PickCrowdFlash();
-        break;
-    case ClockSecondPassed:
-        PickCrowdFlash();
-        break;
-    default:
-        break;
-    }
-
     if (FightState.CrowdFlash > 0) {
         const float left = 250.0f + 125.0f * static_cast<float>(FightState.CrowdFlash);
         CopyFrom(RingSlot, left, 625, left + 125.0f, 725, 0, 502);
     }
-    RecordKnockOut();
     const int16_t count = FightState.RefereeCount;
     if (count > 9 && count < RefereeStopped)
         BlendFrom(FallingSlot, 381, 866, 500, 914, 190, 220, 1.0f);
