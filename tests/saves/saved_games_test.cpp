@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "game/fight/fight_runner.h"
 #include "saves/saves_fixture.h"
 
 using namespace saves_fixture;
@@ -11,6 +12,22 @@ using SavedGameTest = SavesTest;
 
 TEST_F(SavedGameTest, WholeCareerComesBackByteForByte)
 {
+    // Two years on, with a fight played and one arranged, so every table has been worked.
+    for (int f = 0; f < 2; ++f) {
+        Fight& fight = Fights[f];
+        fight = Fight{};
+        fight.boxerA = TheManager.managedBoxers[f];
+        fight.boxerB = static_cast<int16_t>(2400 + f);
+        fight.month = static_cast<int16_t>((GameMonth + 1) % 12);
+        fight.year = GameYear;
+        fight.winner = -1;
+        fight.rounds = 8;
+        fight.purse = 900;
+    }
+    ASSERT_GT(RunWholeFight(0, 1, 14), 0);
+    ASSERT_NE(Fights[0].winner, -1);
+    for (int month = 0; month < 24; ++month)
+        AdvanceMonth();
     FightState.SavedMatchSpeed = 2;
     AdvertOffer.months[1] = 7;
     SearchCount = 2;
