@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include "game/fight/fight_runner.h"
 #include "game/fight/fight_state.h"
 #include "game/world/random.h"
@@ -45,5 +47,39 @@ void FightTick(benchmark::State& state)
     }
 }
 BENCHMARK(FightTick);
+
+// Boxers who take punches well, and a corner that leaves the damage alone, so that a fight
+// can go the distance.
+long PlayWholeFight(uint32_t seed)
+{
+    SetUpFight();
+    for (Boxer& boxer : {std::ref(Boxers[0]), std::ref(Boxers[1])}) {
+        for (float& skill : boxer.skills)
+            skill = 60.0f;
+        boxer.skills[Strength] = boxer.skills[Technique] = 25.0f;
+        boxer.skills[Endurance] = boxer.skills[Stamina] = 95.0f;
+    }
+    FightState.CornerAction = 2;
+    SeedRandom(seed);
+    return RunWholeFight(0, 3, 16);
+}
+
+// One whole fight at NORMAL speed with a frame every 16 ms: every frame of every round
+// (fighter ticks, count, clock, judges) and the corner between rounds. The seed is the first
+// whose fight goes all 12 rounds, and every iteration plays that same fight.
+void WholeFight(benchmark::State& state)
+{
+    uint32_t seed = 1;
+    while (seed < 1000 && (PlayWholeFight(seed) < 0 || FightState.CurrentRound < 12))
+        ++seed;
+    long frames = 0;
+    for (auto _ : state) {
+        frames = PlayWholeFight(seed);
+        benchmark::DoNotOptimize(Fights[0]);
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["rounds"] = FightState.CurrentRound;
+}
+BENCHMARK(WholeFight)->Unit(benchmark::kMillisecond);
 
 }  // namespace
