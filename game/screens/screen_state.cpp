@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "game/career/boxers_screen.h"
+#include "game/career/rankings_screen.h"
+#include "game/career/search_screen.h"
 #include "game/fight/corner_screen.h"
 #include "game/fight/fight_result_screen.h"
 #include "game/fight/fight_screen.h"
@@ -50,6 +52,10 @@ ScreenSteps StepsOf(int id)
         return {EnterMainMenuScreen, DrawMainMenuScreen, UpdateMainMenuScreen};
     case BoxersScreen:
         return {EnterBoxersScreen, DrawBoxersScreen, UpdateBoxersScreen};
+    case RankingsScreen:
+        return {EnterRankingsScreen, DrawRankingsScreen, UpdateRankingsScreen};
+    case SearchScreen:
+        return {EnterSearchScreen, DrawSearchScreen, UpdateSearchScreen};
     case LoadSaveScreen:
         return {EnterLoadSaveScreen, DrawLoadSaveScreen, UpdateLoadSaveScreen};
     case CornerScreen:
