@@ -375,7 +375,10 @@ void MakeContractOffer()
 {
     WaitMouseUp();
     PlaySound(ClickSample);
-    if (SearchSelection == -1 || OfferYears == 0 || OfferShares == 0) {
+    // A selection kept from an earlier career may name one of this career's own boxers:
+    // signing him again would put him in two slots.
+    const bool own = IsBoxer(SearchSelection) && Boxers[SearchSelection].managerId == ManagedByPlayer;
+    if (SearchSelection == -1 || own || OfferYears == 0 || OfferShares == 0) {
         PopupId = 20;
         return;
     }

@@ -366,6 +366,7 @@ TEST_F(SearchScreenTest, OffersAreRefusedWithTheirPopups)
         {"no boxer", -1, 2, 10, 0, 0, 20},       {"no years", 30, 0, 10, 0, 0, 20},
         {"no shares", 30, 2, 0, 0, 0, 20},       {"no years, six boxers", 30, 0, 10, 6, 0, 20},
         {"six boxers", 30, 2, 10, 6, 0, 7},      {"asks too much", 30, 5, 50, 0, 30000, 22},
+        {"already his own", 500, 2, 10, 1, 0, 20},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -380,6 +381,9 @@ TEST_F(SearchScreenTest, OffersAreRefusedWithTheirPopups)
         Frame(27);
         EXPECT_EQ(PopupId, c.popup) << c.what;
         EXPECT_EQ(Boxers[30].managerId, FreeBoxer) << c.what;
+        EXPECT_EQ(std::count(TheManager.managedBoxers, TheManager.managedBoxers + SlotCount, int16_t{500}),
+                  c.managed > 0 ? 1 : 0)
+            << c.what;
         EXPECT_EQ(ManagedBoxerCount, c.managed) << c.what;
         EXPECT_EQ(Plays(CancelSample), c.popup == 22 ? 1 : 0) << c.what;
         TearDown();
