@@ -425,4 +425,23 @@ TEST_F(RankingsScreenTest, ScoutingHidesTheSamePatternEveryFrameAndReseedsFromTh
     }
 }
 
+TEST_F(RankingsScreenTest, ACareerWithoutBoxersListsAClassAndArrangesNothing)
+{
+    TheManager.managedBoxers[0] = -1;
+    ManagedBoxerCount = 0;
+    Boxers[OwnBoxer].managerId = FreeBoxer;
+    RankingsClass = 11;
+    Enter();
+    EXPECT_EQ(SelectedBoxer, -1);
+    EXPECT_EQ(RankingsClass, 11);
+    EXPECT_EQ(ClassTop100[0], 100);
+    ChooseRank(30);
+    EXPECT_EQ(ChosenOpponent, -1);
+    for (int button = 7; button <= 16; ++button)
+        Press(button);
+    EXPECT_EQ(FightSet[0], 0);
+    EXPECT_EQ(std::count_if(std::begin(Fights), std::end(Fights), [](const Fight& f) { return f.boxerA != -1; }), 0);
+    EXPECT_EQ(BankBalance, 1000);
+}
+
 }  // namespace
