@@ -305,11 +305,12 @@ bool MakeFightScreen(const std::string& gfx)
     paint::Trim(screen, 1, 503, 123, 97, 3, paint::Color(220, 180, 90), 2);
     paint::Inset(screen, 130, 506, 366, 90, 6);
 
-    // Below the screen: the speed buttons and the three crowd photos.
+    // Below the screen: the speed buttons and the three crowd photos. Photo 0 is never shown,
+    // and its place is shared with the right end of the FAST button.
     SpeedButton(screen, 8, 645, "NORMAL");
     SpeedButton(screen, 108, 645, "QUICK");
     SpeedButton(screen, 208, 645, "FAST");
-    for (int f = 0; f < 4; ++f) {
+    for (int f = 1; f < 4; ++f) {
         type::Copy(screen, RenderCrowd(f + 1, 125, 100, 1.0f), 250 + 125 * f, 625);
     }
     return WriteJpeg(screen, gfx + "/FIGHT.jpg", 92);
