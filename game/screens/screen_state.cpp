@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "game/career/boxers_screen.h"
+#include "game/career/finance_screen.h"
+#include "game/career/new_manager_screen.h"
 #include "game/career/rankings_screen.h"
 #include "game/career/search_screen.h"
 #include "game/fight/corner_screen.h"
@@ -50,8 +52,12 @@ ScreenSteps StepsOf(int id)
     switch (id) {
     case MainMenuScreen:
         return {EnterMainMenuScreen, DrawMainMenuScreen, UpdateMainMenuScreen};
+    case NewManagerScreen:
+        return {EnterNewManagerScreen, DrawNewManagerScreen, UpdateNewManagerScreen};
     case BoxersScreen:
         return {EnterBoxersScreen, DrawBoxersScreen, UpdateBoxersScreen};
+    case FinanceScreen:
+        return {EnterFinanceScreen, DrawFinanceScreen, UpdateFinanceScreen};
     case RankingsScreen:
         return {EnterRankingsScreen, DrawRankingsScreen, UpdateRankingsScreen};
     case SearchScreen:

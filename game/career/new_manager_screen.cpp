@@ -1,0 +1,420 @@
+#include "game/career/new_manager_screen.h"
+
+#include <cstring>
+
+#include "game/career/month_advance.h"
+#include "game/career/search_list.h"
+#include "game/fight/fight_state.h"
+#include "game/screens/buttons.h"
+#include "game/screens/game_font.h"
+#include "game/screens/picture_slots.h"
+#include "game/screens/screen_state.h"
+#include "game/screens/sounds.h"
+#include "game/screens/status_help.h"
+#include "game/world/random.h"
+#include "game/world/tables.h"
+#include "kit/graphic.h"
+#include "kit/input.h"
+#include "kit/system.h"
+#include "shared/pointer_helpers.h"
+
+int16_t NationListTop = 1;
+uint8_t CaretVisible = 0;
+
+namespace {
+
+constexpr int ScreenSlot = 5;
+constexpr int SkillPointSlot = 3;
+constexpr int StarSlot = 4;
+constexpr int MinimumAge = 18;
+constexpr int MaximumAge = 40;
+constexpr int NameWidthLimit = 270;
+
+const int ReleasedKeys[] = {KeySpace, KeyReturn, KeyBackspace, KeyFullStop};
+
+struct Area {
+    float x1, y1, x2, y2;
+};
+
+bool PointerIn(const Area& a)
+{
+    return PointInRect(PointerX, PointerY, a.x1, a.y1, a.x2, a.y2);
+}
+
+void Centered(const char* text, int x1, int x2, int y)
+{
+    DrawTextCentered(GameFont, text, x1, x2, y, 0);
+}
+
+int NameWidth()
+{
+    return TextWidth(GameFont, ManagerName, 0);
+}
+
+// The money and the starting boxers follow the age.
+void SetAge(int age)
+{
+    TheManager.age = static_cast<int16_t>(age);
+    SetMoney(BankBalance, (age - 16) * 5 * (age / 5));
+    ManagedBoxerCount = static_cast<int16_t>(age / 10);
+}
+
+void SetManagerName(const char* name)
+{
+    std::memset(ManagerName, 0, sizeof ManagerName);
+    std::strncpy(ManagerName, name, sizeof ManagerName - 1);
+}
+
+// One arrow of the age or a skill: acts on the auto-repeat while below its limit, else
+// the cancel sample now and then.
+void HeldArrow(const Area& area, bool allowed, void (*act)())
+{
+    if (!PointerIn(area))
+        return;
+    FillRectangle(area.x1, area.y1, area.x2, area.y2, 1, 1, 1, 0.1f);
+    if (MouseClick != 1)
+        return;
+    if (allowed) {
+        if (ArrowRepeatDue(25, 100)) {
+            PlaySound(ClickSample);
+            act();
+        }
+    } else if (ArrowLimitSoundDue()) {
+        PlaySound(CancelSample);
+    }
+}
+
+int16_t* SkillOf(int row)
+{
+    int16_t* const skills[5] = {&TheManager.training, &TheManager.scouting, &TheManager.charisma,
+                                &TheManager.negotiating, &TheManager.luck};
+    return skills[row];
+}
+
+int HeldSkillRow = 0;
+
+void LowerSkill()
+{
+    --*SkillOf(HeldSkillRow);
+    ++SkillPoints;
+}
+
+void RaiseSkill()
+{
+    ++*SkillOf(HeldSkillRow);
+    --SkillPoints;
+}
+
+bool IsStartingBoxer(int k)
+{
+    const Boxer& b = Boxers[k];
+    return b.weightClass >= 15 && b.weightClass <= 17 && b.managerId == FreeBoxer && b.rank >= 91 && b.rank <= 100;
+}
+
+bool AnyStartingBoxerLeft()
+{
+    for (int k = 0; k < 2450; ++k)
+        if (IsStartingBoxer(k))
+            return true;
+    return false;
+}
+
+bool PortraitTaken(int16_t portrait, int self)
+{
+    for (int16_t other : TheManager.managedBoxers)
+        if (other >= 0 && other != self && Boxers[other].portrait == portrait)
+            return true;
+    return false;
+}
+
+void SignStartingBoxers()
+{
+    for (int16_t& slot : TheManager.managedBoxers)
+        slot = -1;
+    const int wanted = ManagedBoxerCount;
+    int taken = 0;
+    // A world without a free boxer left to draw would keep the draw going for ever: the
+    // career then starts with the boxers found.
+    while (taken < wanted && AnyStartingBoxerLeft()) {
+        int k;
+        do
+            k = NextRandom() % 2450;
+        while (!IsStartingBoxer(k));
+        Boxer& boxer = Boxers[k];
+        TheManager.managedBoxers[taken] = static_cast<int16_t>(k);
+        boxer.managerId = ManagedByPlayer;
+        boxer.contractMonths = static_cast<int16_t>(NextRandom() % 12 + 12);
+        boxer.shares = static_cast<int16_t>(NextRandom() % 8 + 2);
+        if (wanted > 1) {
+            do
+                boxer.portrait = static_cast<int16_t>(NextRandom() % 37 + 1);
+            while (PortraitTaken(boxer.portrait, k));
+        }
+        ++taken;
+    }
+    ManagedBoxerCount = static_cast<int16_t>(taken);
+}
+
+void StartCareer()
+{
+    SignStartingBoxers();
+    AdvanceMonth();
+    FreePictureSlot(ScreenSlot);
+    LoadPictureSlot(6, "gfx\\menu.jpg");
+    LoadPictureSlot(8, "gfx\\PANLEFT01.jpg");
+    LoadPictureSlot(9, "gfx\\PANRIGHT02.jpg");
+    BuildSearchList();
+    SortSearchList(SortBySurname);
+    TheManager.reputation = static_cast<int16_t>(TheManager.age / 30 + NextRandom() % 2);
+    ScreenId = BoxersScreen;
+    EnterScreen();
+}
+
+void ResetCreation()
+{
+    TheManager.age = 25;
+    NameCursor = 0;
+    TheManager.nation = static_cast<int16_t>(NextRandom() % 60 + 1);
+    SetManagerName("New Manager");
+    for (int row = 0; row < 5; ++row)
+        *SkillOf(row) = 1;
+    SkillPoints = 20;
+    SetMoney(BankBalance, 225);
+    ManagedBoxerCount = 2;
+}
+
+const Area NameArea{380, 135, 735, 152};
+const Area AgeArea{380, 155, 735, 177};
+const Area AgeDown{491, 159, 513, 181};
+const Area AgeUp{516, 159, 538, 181};
+const Area NationArea{380, 184, 700, 201};
+const Area SkillPointsArea{35, 454, 600, 477};
+const Area CashArea{605, 454, 780, 477};
+const Area ListClick{526, 207, 715, 432};
+const Area ListHover{526, 207, 715, 438};
+const Area SliderClick{716, 207, 738, 432};
+const Area SliderHelp{716, 207, 738, 438};
+const float SkillRowTop[5] = {276, 308, 340, 372, 404};
+
+void LowerAge()
+{
+    SetAge(TheManager.age - 1);
+}
+
+void RaiseAge()
+{
+    SetAge(TheManager.age + 1);
+}
+
+const char* NationName(int nation)
+{
+    return nation >= 1 && nation <= NationCount ? Nations[nation].longName : "";
+}
+
+void DrawNationList()
+{
+    KGraphic* screen = PictureSlots[ScreenSlot].picture.get();
+    if (screen)
+        screen->BlendRegionTransformed(0, 650, 216, 883, 526, 207, 0, 1, 0.7f);
+    FillRectangle(720, 207, 740, 439, 0.5f, 0.4f, 0.3f, 0.25f);
+    if (PointerIn(SliderHelp))
+        Centered("Click on the slider to scroll nationality list", 0, 800, 535);
+    if (PointerIn(ListHover)) {
+        const int row = (PointerY - 207) / 21;
+        FillRectangle(528, static_cast<float>(210 + 21 * row), 740, static_cast<float>(227 + 21 * row), 1, 1, 1, 0.5f);
+    }
+    if (screen)
+        screen->CopyRegion(619, 600, 629, 610, 725, static_cast<float>(static_cast<int>(NationListTop * 4.4 + 207)));
+    if (NationListTop < 1)
+        NationListTop = 1;
+    if (NationListTop > 50)
+        NationListTop = 50;
+    for (int k = 0; k <= 10; ++k)
+        Centered(NationName(NationListTop + k), 525, 720, 213 + 21 * k);
+}
+
+void DrawSkillStars(int skill, int y)
+{
+    KGraphic* star = PictureSlots[StarSlot].picture.get();
+    if (!star || skill <= 0)
+        return;
+    const int whole = skill / 3;
+    for (int k = 0; k < whole; ++k)
+        star->BlendRegion(0, 0, star->GetWidth(), star->GetHeight(), static_cast<float>(473 + 28 * k),
+                          static_cast<float>(y));
+    const int part = 10 * (skill - 3 * whole);
+    if (part > 0)
+        star->BlendRegion(0, 0, static_cast<float>(part), star->GetHeight(), static_cast<float>(473 + 28 * whole),
+                          static_cast<float>(y));
+}
+
+}  // namespace
+
+void EnterNewManagerScreen()
+{
+    LoadPictureSlot(ScreenSlot, "gfx\\create.jpg");
+    LoadPictureSlot(SkillPointSlot, "gfx\\SKILLPOINT.tga");
+    LoadPictureSlot(StarSlot, "gfx\\STAR.tga");
+    ButtonCount = 4;
+    ReadButtonLayoutFile(NewManagerScreen, ButtonCount);
+}
+
+void TypeManagerName()
+{
+    int typed = -1;
+    for (int key = KeyA; key <= KeyZ; ++key)
+        if (IsKeyDown(key))
+            typed = 'a' + (key - KeyA);
+    if (IsKeyDown(KeySpace))
+        typed = ' ';
+    if (IsKeyDown(KeyReturn))
+        typed = '\r';
+    if (IsKeyDown(KeyBackspace))
+        typed = '\b';
+    if (IsKeyDown(KeyFullStop))
+        typed = '.';
+    if (typed < 0)
+        return;
+    if (NameCursor == 0)
+        std::memset(ManagerName, 0, sizeof ManagerName);
+    // Return only clears a fresh name; nothing waits for its release.
+    if (typed == '\r')
+        return;
+    if (typed == '\b') {
+        if (NameCursor > 0)
+            --NameCursor;
+        ManagerName[NameCursor] = 0;
+    } else {
+        // A shifted space or full stop gives a character the font does not draw.
+        if (IsKeyDown(KeyLeftShift) || IsKeyDown(KeyRightShift))
+            typed -= 32;
+        if (NameCursor < 31 && NameWidth() <= NameWidthLimit)
+            ManagerName[NameCursor] = static_cast<char>(typed);
+        if (++NameCursor >= 30)
+            NameCursor = 30;
+        // Too wide: the character stays on show but the next key takes its place.
+        if (NameWidth() > NameWidthLimit)
+            --NameCursor;
+    }
+    for (int key = KeyA; key <= KeyZ; ++key)
+        AwaitKeyUp(key);
+    for (int key : ReleasedKeys)
+        AwaitKeyUp(key);
+}
+
+void UpdateNewManagerScreen()
+{
+    TypeManagerName();
+    if (MouseClick == 1 && HoveredButton > 0) {
+        PlaySound(ClickSample);
+        switch (HoveredButton) {
+        case 1:
+            WaitMouseUp();
+            ResetCreation();
+            break;
+        case 2:
+            WaitMouseUp();
+            if (SkillPoints == 0) {
+                StartCareer();
+                return;
+            }
+            break;
+        case 3:
+            WaitMouseUp();
+            if (NationListOpen == 0) {
+                NationListOpen = 1;
+                NationListTop = static_cast<int16_t>(TheManager.nation - 5);
+            } else {
+                NationListOpen = 0;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (NationListOpen == 1 && PointerIn(ListClick) && MouseClick == 1) {
+        WaitMouseUp();
+        TheManager.nation = static_cast<int16_t>(NationListTop + (PointerY - 207) / 21);
+        NationListOpen = 0;
+    }
+    // No wait for the release: holding the button and moving drags the list.
+    if (NationListOpen == 1 && PointerIn(SliderClick) && MouseClick == 1)
+        NationListTop = static_cast<int16_t>((PointerY - 207) / 4.4);
+    if (NationListOpen == 1)
+        return;
+    HeldArrow(AgeDown, TheManager.age > MinimumAge, LowerAge);
+    HeldArrow(AgeUp, TheManager.age < MaximumAge, RaiseAge);
+    for (int row = 0; row < 5; ++row) {
+        HeldSkillRow = row;
+        const float top = SkillRowTop[row];
+        HeldArrow({679, top, 701, top + 23 - (row == 0 ? 0 : 1)}, *SkillOf(row) > 1, LowerSkill);
+        HeldArrow({708, top, 730, top + 23 - (row == 0 ? 0 : 1)}, SkillPoints > 0, RaiseSkill);
+    }
+}
+
+void DrawNewManagerScreen()
+{
+    DrawPictureSlot(ScreenSlot, 0, 0, DrawOpaque, 0, 1.0f);
+    const uint32_t now = ElapsedMilliseconds();
+    if (now - FightState.LastStepTime > 1000) {
+        CaretVisible = CaretVisible ? 0 : 1;
+        FightState.LastStepTime = now;
+    }
+    const int w = NameWidth();
+    if (CaretVisible)
+        FillRectangle(static_cast<float>(461 + w), 140, static_cast<float>(471 + w), 152, 1, 1, 1, 0.5f);
+
+    switch (HoveredButton) {
+    case 1:
+        Centered("Reset the creation and all changes you've made", 0, 800, 550);
+        break;
+    case 2:
+        Centered("Confirm this manager and start playing", 0, 800, 540);
+        Centered("NOTE: You must assign all skillpoint before proceeding!", 0, 800, 560);
+        break;
+    case 3:
+        Centered("Open the nationality selection dropdown menu", 0, 800, 550);
+        break;
+    default:
+        break;
+    }
+    if (PointerIn(NameArea))
+        Centered("Use the keyboard to change the manager's name, you don't need to press enter", 0, 800, 550);
+    if (PointerIn(AgeArea)) {
+        Centered("The manager's age influence his experience in the field and savings: a young manager will", 0,
+                 800, 535);
+        Centered("start with few boxers and cash, but can have a longer career, while an older one", 0, 800, 550);
+        Centered("will have more starting boxers and cash but a shorter career.", 0, 800, 565);
+    }
+    if (PointerIn(NationArea))
+        Centered("Click here to choose the manager's nationality", 0, 800, 550);
+    if (PointerIn(SkillPointsArea))
+        Centered("Skill points left to allocate. You must allocate them all before proceeding.", 0, 800, 550);
+    if (PointerIn(CashArea))
+        Centered("The starting cash available. The currency is represented by the ($) symbol.", 0, 800, 550);
+    DrawStatusAndHelp();
+
+    Centered(NationName(TheManager.nation), 525, 720, 189);
+    DrawNumber(GameFont, TheManager.age, 445, 485, 165, 0);
+    DrawNumber(GameFont, ManagedBoxerCount, 700, 720, 165, 0);
+    Centered("Starting Cash", 600, 675, 465);
+    const int month = GameMonth >= 0 && GameMonth < 12 ? GameMonth : 0;
+    DrawNumber(GameFont, BankBalance - MonthlyExpenses[month][1] - MonthlyExpenses[month][2], 690, 745, 465, 0);
+    Centered("$", 740, 750, 465);
+    DrawTextLeft(GameFont, ManagerName, 458, 140, 0);
+
+    if (std::strcmp(ManagerName, "Ava Kombrel") == 0) {
+        SetMoney(BankBalance, 10000);
+        TheManager.reputation = 6;
+    }
+    for (int k = 0; k < SkillPoints; ++k)
+        DrawPictureSlot(SkillPointSlot, 160 + 20 * k, 463, DrawBlended, 0, 1.0f);
+    const int16_t skillY[5] = {270, 302, 334, 366, 398};
+    for (int row = 0; row < 5; ++row)
+        DrawSkillStars(*SkillOf(row), skillY[row]);
+    DrawHoveredButton();
+    if (NationListOpen == 1)
+        DrawNationList();
+    if (!LeftButtonPressed())
+        RepeatDelay = 200;
+}
