@@ -223,9 +223,7 @@ void EnterBoxersScreen()
     LoadPictureSlot(6, "gfx\\menu.jpg");
     LoadPictureSlot(8, "gfx\\PANLEFT01.jpg");
     LoadPictureSlot(9, "gfx\\PANRIGHT02.jpg");
-    for (int16_t b = 1; b <= 6; ++b)
-        SetButton(b, static_cast<int16_t>(75 * (b - 1)), 600, 76, 75, static_cast<int16_t>(75 * (b - 1) + 25), 19,
-                  1, 1, MenuSlot);
+    SetTopMenuButtons();
     SetButton(7, 920, 233, 97, 22, 313, 145, 1, 1, MenuSlot);
     SetButton(8, 920, 254, 97, 22, 313, 175, 1, 1, MenuSlot);
     for (int16_t t = 0; t < 4; ++t)

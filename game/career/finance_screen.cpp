@@ -333,9 +333,7 @@ void EnterFinanceScreen()
     // Present after every career start; asked for again so the screen never lacks them.
     LoadPictureSlot(MenuSlot, "gfx\\menu.jpg");
     LoadPictureSlot(8, "gfx\\PANLEFT01.jpg");
-    for (int16_t b = 1; b <= 6; ++b)
-        SetButton(b, static_cast<int16_t>(75 * (b - 1)), 600, 76, 75, static_cast<int16_t>(75 * (b - 1) + 25), 19, 1,
-                  1, MenuSlot);
+    SetTopMenuButtons();
     SetButton(7, 43, 408, 132, 20, 290, 444, 1, 1, RightPanelSlot);
     SetButton(8, 188, 408, 132, 20, 437, 444, 1, 1, RightPanelSlot);
     SetButton(9, 333, 408, 132, 20, 585, 444, 1, 1, RightPanelSlot);

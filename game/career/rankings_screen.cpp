@@ -450,9 +450,7 @@ void EnterRankingsScreen()
     LoadPictureSlot(MenuSlot, "gfx\\menu.jpg");
     LoadPictureSlot(8, "gfx\\PANLEFT01.jpg");
     LoadPictureSlot(9, "gfx\\PANRIGHT02.jpg");
-    for (int16_t b = 1; b <= 6; ++b)
-        SetButton(b, static_cast<int16_t>(75 * (b - 1)), 600, 76, 75, static_cast<int16_t>(75 * (b - 1) + 25), 19, 1,
-                  1, MenuSlot);
+    SetTopMenuButtons();
     SetButton(7, 384, 7, 25, 25, 74, 112, 1, 1, RanksSlot);
     SetButton(8, 411, 7, 25, 25, 366, 112, 1, 1, RanksSlot);
     SetButton(9, 384, 7, 25, 25, 99, 182, 1, 1, RanksSlot);

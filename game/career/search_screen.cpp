@@ -330,9 +330,7 @@ void EnterSearchScreen()
     LoadPictureSlot(MenuSlot, "gfx\\menu.jpg");
     LoadPictureSlot(8, "gfx\\PANLEFT01.jpg");
     LoadPictureSlot(9, "gfx\\PANRIGHT02.jpg");
-    for (int16_t b = 1; b <= 6; ++b)
-        SetButton(b, static_cast<int16_t>(75 * (b - 1)), 600, 76, 75, static_cast<int16_t>(75 * (b - 1) + 25), 19, 1,
-                  1, MenuSlot);
+    SetTopMenuButtons();
     for (int16_t i = 0; i < 3; ++i) {
         const int16_t y = static_cast<int16_t>(399 + 23 * i);
         SetButton(7 + i, 922, 209, 18, 20, 163, y, 1, 1, MenuSlot);

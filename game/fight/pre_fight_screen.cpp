@@ -317,9 +317,7 @@ bool IsFightOfTheMonth(const Fight& fight)
 
 void EnterPreFightScreen()
 {
-    for (int16_t b = 1; b <= 6; ++b)
-        SetButton(b, static_cast<int16_t>(75 * (b - 1)), 600, 76, 75, static_cast<int16_t>(75 * (b - 1) + 25), 19, 1,
-                  1, MenuSlot);
+    SetTopMenuButtons();
     for (int16_t& row : MonthFights)
         row = -1;
     SetButton(AdvanceButton, 344, 792, 85, 32, 339, 462, 1, 1, MenuSlot);

@@ -25,13 +25,6 @@ constexpr int LoadButton = 7;
 constexpr int SaveButton = 8;
 constexpr int MainMenuButton = 9;
 
-void SetTopMenuButtons()
-{
-    for (int b = 1; b <= 6; ++b)
-        SetButton(b, static_cast<int16_t>(75 * (b - 1)), 600, 76, 75, static_cast<int16_t>(75 * (b - 1) + 25), 19,
-                  1, 1, 6);
-}
-
 void ReadSlotSummary(int slot)
 {
     char* summary = SlotSummaries[slot];

@@ -245,6 +245,13 @@ void UpdateScreen()
     }
 }
 
+void SetTopMenuButtons()
+{
+    for (int16_t b = 1; b <= 6; ++b)
+        SetButton(b, static_cast<int16_t>(75 * (b - 1)), 600, 76, 75, static_cast<int16_t>(75 * (b - 1) + 25), 19, 1,
+                  1, 6);
+}
+
 void OpenInGameMenu()
 {
     if (ScreenId != LoadSaveScreen)

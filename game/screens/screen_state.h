@@ -38,6 +38,10 @@ void DrawScreen();
 // Called by the frame loop after DrawScreen.
 void UpdateScreen();
 
+// Buttons 1..6 of the management screens and of the in-game menu: the top menu, from the
+// menu picture in slot 6.
+void SetTopMenuButtons();
+
 // Top-menu button 6 or Escape with the menu closed.
 void OpenInGameMenu();
 // Escape on the screens that take it (management screens, pre-fight, load/save).
