@@ -281,12 +281,15 @@ void TypeManagerName()
     if (typed == '\r')
         return;
     if (typed == '\b') {
-        if (NameCursor > 0)
+        // A character left under the cursor (the last of a full or too wide name) goes
+        // first; stepping back over it would hide it behind the zero, to come back later.
+        if (ManagerName[NameCursor] == 0 && NameCursor > 0)
             --NameCursor;
         ManagerName[NameCursor] = 0;
     } else {
-        // A shifted space or full stop gives a character the font does not draw.
-        if (IsKeyDown(KeyLeftShift) || IsKeyDown(KeyRightShift))
+        // Shift makes capitals only: a shifted space would end the name early and hide
+        // every later key.
+        if (typed >= 'a' && typed <= 'z' && (IsKeyDown(KeyLeftShift) || IsKeyDown(KeyRightShift)))
             typed -= 32;
         if (NameCursor < 31 && NameWidth() <= NameWidthLimit)
             ManagerName[NameCursor] = static_cast<char>(typed);
