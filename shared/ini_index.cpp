@@ -1,7 +1,6 @@
 #include "shared/ini_index.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 
 #include "shared/ini_reader.h"
@@ -67,14 +66,7 @@ bool IniIndex::GetString(const char* section, const char* key, char* out, int si
     const size_t keyAt = FindKey(keyText, headerAt);
     if (keyAt == std::string::npos)
         return false;
-    const std::string& text = *text_;
-    const size_t valueAt = keyAt + keyText.size();
-    size_t valueEnd = text.find_first_of("\r\n", valueAt);
-    if (valueEnd == std::string::npos)
-        valueEnd = text.size();
-    const size_t length = std::min(valueEnd - valueAt, static_cast<size_t>(size));
-    std::memcpy(out, text.data() + valueAt, length);
-    out[length] = '\0';
+    CopyIniValue(*text_, keyAt + keyText.size(), out, size);
     return true;
 }
 
@@ -83,18 +75,5 @@ int IniIndex::GetInt(const char* section, const char* key) const
     char value[257];
     if (!GetString(section, key, value, 256))
         return 0;
-    const char* p = value;
-    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f')
-        ++p;
-    bool negative = false;
-    if (*p == '+' || *p == '-')
-        negative = *p++ == '-';
-    long long number = 0;
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        if (number <= static_cast<long long>(INT_MAX) + 1)
-            number = number * 10 + (*p - '0');
-    }
-    if (negative)
-        number = -number;
-    return static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
+    return ReadIniNumber(value);
 }

@@ -72,14 +72,7 @@ bool IniReader::IniGetString(const char* section, const char* key, char* out, in
     const size_t keyAt = text_.find(keyText, headerAt);
     if (keyAt == std::string::npos)
         return false;
-    const size_t valueAt = keyAt + keyText.size();
-    // Either line end closes the value, so a file saved with bare LF reads the same.
-    size_t valueEnd = text_.find_first_of("\r\n", valueAt);
-    if (valueEnd == std::string::npos)
-        valueEnd = text_.size();
-    const size_t length = std::min(valueEnd - valueAt, static_cast<size_t>(size));
-    std::memcpy(out, text_.data() + valueAt, length);
-    out[length] = '\0';
+    CopyIniValue(text_, keyAt + keyText.size(), out, size);
     return true;
 }
 
@@ -88,6 +81,22 @@ int IniReader::IniGetInt(const char* section, const char* key) const
     char value[257];
     if (!IniGetString(section, key, value, 256))
         return 0;
+    return ReadIniNumber(value);
+}
+
+void CopyIniValue(const std::string& text, size_t valueAt, char* out, int size)
+{
+    // Either line end closes the value, so a file saved with bare LF reads the same.
+    size_t valueEnd = text.find_first_of("\r\n", valueAt);
+    if (valueEnd == std::string::npos)
+        valueEnd = text.size();
+    const size_t length = std::min(valueEnd - valueAt, static_cast<size_t>(size));
+    std::memcpy(out, text.data() + valueAt, length);
+    out[length] = '\0';
+}
+
+int ReadIniNumber(const char* value)
+{
     const char* p = value;
     while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f')
         ++p;
@@ -102,9 +111,5 @@ int IniReader::IniGetInt(const char* section, const char* key) const
     }
     if (negative)
         number = -number;
-    if (number > INT_MAX)
-        return INT_MAX;
-    if (number < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(number);
+    return static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
 }

@@ -34,3 +34,10 @@ private:
     size_t size_ = 0;
     bool held_ = false;
 };
+
+// What IniGetString copies once the key is found: the text from `valueAt` to its line end,
+// at most `size` characters and a terminating zero. Shared with IniIndex so both answer alike.
+void CopyIniValue(const std::string& text, size_t valueAt, char* out, int size);
+// The number a value starts with, as IniGetInt reads it: 0 when there is none, held at the
+// int range.
+int ReadIniNumber(const char* value);
