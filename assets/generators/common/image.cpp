@@ -15,6 +15,17 @@ bool PrepareFolder(const std::string& path)
     return !error;
 }
 
+// Null when the folder cannot be made (quietly) or the file cannot be opened (said on stderr).
+FILE* OpenForWriting(const std::string& path)
+{
+    if (!PrepareFolder(path))
+        return nullptr;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return file;
+}
+
 bool EndsWith(const std::string& text, const char* ending)
 {
     const std::string tail(ending);
@@ -43,13 +54,9 @@ bool WritePng(const Image& image, const std::string& path)
 
 bool WriteJpeg(const Image& image, const std::string& path, int quality)
 {
-    if (!PrepareFolder(path))
+    FILE* file = OpenForWriting(path);
+    if (!file)
         return false;
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        return false;
-    }
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -81,13 +88,9 @@ bool WriteJpeg(const Image& image, const std::string& path, int quality)
 
 bool WriteTga(const Image& image, const std::string& path)
 {
-    if (!PrepareFolder(path))
+    FILE* file = OpenForWriting(path);
+    if (!file)
         return false;
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        return false;
-    }
     uint8_t header[18] = {};
     header[2] = 2;  // uncompressed true colour
     header[12] = static_cast<uint8_t>(image.width & 0xff);

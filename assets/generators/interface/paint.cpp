@@ -46,6 +46,25 @@ void Put(uint32_t* row, int x, double r, double g, double b)
              static_cast<uint32_t>(Byte(b * 255));
 }
 
+// Shared by the textures: an opaque surface of `base`, each pixel scaled by shade(x, y).
+template <typename Shade>
+cairo_surface_t* ShadedSurface(int width, int height, Rgb base, Shade shade)
+{
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
+        for (int x = 0; x < width; ++x) {
+            const double k = shade(x, y);
+            Put(row, x, base.r * k, base.g * k, base.b * k);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+
 }  // namespace
 
 Rgb Mix(Rgb a, Rgb b, double t)
@@ -163,78 +182,48 @@ double Fractal(double x, double y, uint32_t seed, int octaves)
 
 cairo_surface_t* LeatherTexture(int width, int height, Rgb base, uint32_t seed, double grain)
 {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    cairo_surface_flush(s);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
     const double cell = 4.2;
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
-        for (int x = 0; x < width; ++x) {
-            // Pebbles: distance to the nearest jittered cell centre.
-            const double px = x / cell, py = y / cell;
-            const int cx = static_cast<int>(std::floor(px)), cy = static_cast<int>(std::floor(py));
-            double best = 9, second = 9;
-            for (int j = -1; j <= 1; ++j)
-                for (int i = -1; i <= 1; ++i) {
-                    const uint32_t h = Hash(static_cast<uint32_t>(cx + i), static_cast<uint32_t>(cy + j), seed);
-                    const double ox = cx + i + (h & 0xff) / 255.0, oy = cy + j + ((h >> 8) & 0xff) / 255.0;
-                    const double d = (px - ox) * (px - ox) + (py - oy) * (py - oy);
-                    if (d < best) {
-                        second = best;
-                        best = d;
-                    } else if (d < second) {
-                        second = d;
-                    }
+    return ShadedSurface(width, height, base, [&](int x, int y) {
+        // Pebbles: distance to the nearest jittered cell centre.
+        const double px = x / cell, py = y / cell;
+        const int cx = static_cast<int>(std::floor(px)), cy = static_cast<int>(std::floor(py));
+        double best = 9, second = 9;
+        for (int j = -1; j <= 1; ++j)
+            for (int i = -1; i <= 1; ++i) {
+                const uint32_t h = Hash(static_cast<uint32_t>(cx + i), static_cast<uint32_t>(cy + j), seed);
+                const double ox = cx + i + (h & 0xff) / 255.0, oy = cy + j + ((h >> 8) & 0xff) / 255.0;
+                const double d = (px - ox) * (px - ox) + (py - oy) * (py - oy);
+                if (d < best) {
+                    second = best;
+                    best = d;
+                } else if (d < second) {
+                    second = d;
                 }
-            const double crease = std::clamp((std::sqrt(second) - std::sqrt(best)) * 3.0, 0.0, 1.0);
-            const double mottle = Fractal(x / 90.0, y / 90.0, seed + 7, 3);
-            const double fine = (Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), seed + 3) & 0xff) / 255.0;
-            double k = 0.78 + 0.22 * crease + (mottle - 0.5) * 0.35 + (fine - 0.5) * 0.05;
-            k = 1 + (k - 1) * grain;
-            Put(row, x, base.r * k, base.g * k, base.b * k);
-        }
-    }
-    cairo_surface_mark_dirty(s);
-    return s;
+            }
+        const double crease = std::clamp((std::sqrt(second) - std::sqrt(best)) * 3.0, 0.0, 1.0);
+        const double mottle = Fractal(x / 90.0, y / 90.0, seed + 7, 3);
+        const double fine = (Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), seed + 3) & 0xff) / 255.0;
+        const double k = 0.78 + 0.22 * crease + (mottle - 0.5) * 0.35 + (fine - 0.5) * 0.05;
+        return 1 + (k - 1) * grain;
+    });
 }
 
 cairo_surface_t* CanvasTexture(int width, int height, Rgb base, uint32_t seed)
 {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    cairo_surface_flush(s);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
-        for (int x = 0; x < width; ++x) {
-            const double weave = 0.5 + 0.25 * std::sin(x * 2.1) * std::sin(y * 2.1 + 0.6);
-            const double stain = Fractal(x / 140.0, y / 140.0, seed, 4);
-            const double fine = (Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), seed) & 0xff) / 255.0;
-            const double k = 0.86 + weave * 0.12 + (stain - 0.5) * 0.28 + (fine - 0.5) * 0.06;
-            Put(row, x, base.r * k, base.g * k, base.b * k);
-        }
-    }
-    cairo_surface_mark_dirty(s);
-    return s;
+    return ShadedSurface(width, height, base, [&](int x, int y) {
+        const double weave = 0.5 + 0.25 * std::sin(x * 2.1) * std::sin(y * 2.1 + 0.6);
+        const double stain = Fractal(x / 140.0, y / 140.0, seed, 4);
+        const double fine = (Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), seed) & 0xff) / 255.0;
+        return 0.86 + weave * 0.12 + (stain - 0.5) * 0.28 + (fine - 0.5) * 0.06;
+    });
 }
 
 cairo_surface_t* BrushedTexture(int width, int height, Rgb base, uint32_t seed)
 {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    cairo_surface_flush(s);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
-        for (int x = 0; x < width; ++x) {
-            const double streak = Noise(x / 40.0, y * 1.7, seed);
-            const double k = 0.85 + streak * 0.25 + 0.1 * std::sin(y * 0.09);
-            Put(row, x, base.r * k, base.g * k, base.b * k);
-        }
-    }
-    cairo_surface_mark_dirty(s);
-    return s;
+    return ShadedSurface(width, height, base, [&](int x, int y) {
+        const double streak = Noise(x / 40.0, y * 1.7, seed);
+        return 0.85 + streak * 0.25 + 0.1 * std::sin(y * 0.09);
+    });
 }
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
