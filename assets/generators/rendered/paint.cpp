@@ -15,6 +15,24 @@ float BoxDistance(float px, float py, float cx, float cy, float hw, float hh, fl
     return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - r;
 }
 
+// Every pixel of the box (x, y, w, h) with rounded corners that the box covers at all: its
+// signed distance to the edge (negative inside) and how much of it is covered.
+template <typename Shade>
+void ForEachCovered(int x, int y, int w, int h, float radius, Shade shade)
+{
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y), fw = static_cast<float>(w),
+                fh = static_cast<float>(h);
+    for (int py = y; py < y + h; ++py) {
+        for (int px = x; px < x + w; ++px) {
+            const float d = BoxDistance(static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f, fx + fw / 2,
+                                        fy + fh / 2, fw / 2, fh / 2, radius);
+            const float cover = std::clamp(0.5f - d, 0.f, 1.f);
+            if (cover <= 0) continue;
+            shade(px, py, d, cover);
+        }
+    }
+}
+
 void BlendPixel(Image& image, int x, int y, float r, float g, float b, float a)
 {
     if (x < 0 || y < 0 || x >= image.width || y >= image.height || a <= 0) return;
@@ -76,26 +94,20 @@ void Panel(Image& image, int x, int y, int w, int h, float radius, Rgba tint)
     const float fx = static_cast<float>(x), fy = static_cast<float>(y), fw = static_cast<float>(w),
                 fh = static_cast<float>(h);
     RoundRect(image, fx - 1, fy - 1, fw + 2, fh + 2, radius + 1, Color(0, 0, 0, 230), Color(0, 0, 0, 230));
-    for (int py = y; py < y + h; ++py) {
-        for (int px = x; px < x + w; ++px) {
-            const float d = BoxDistance(static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f, fx + fw / 2,
-                                        fy + fh / 2, fw / 2, fh / 2, radius);
-            const float cover = std::clamp(0.5f - d, 0.f, 1.f);
-            if (cover <= 0) continue;
-            const render3d::Vec3 q(static_cast<float>(px) * 0.35f, static_cast<float>(py) * 0.35f, 3);
-            const float grain = render3d::Fbm(q, 3);
-            const float t = (static_cast<float>(py) - fy) / fh;
-            float shade = 1.15f - 0.45f * t + 0.22f * (grain - 0.5f);
-            // Bevel: light along the top and left edges, dark along the bottom and right.
-            const float edge = -d;
-            if (edge < 3) {
-                const float toward = (static_cast<float>(py) - fy < fh / 2 && static_cast<float>(px) - fx < fw - 3) ? 1.f : -1.f;
-                shade += toward * 0.35f * (1 - edge / 3);
-            }
-            BlendPixel(image, px, py, std::clamp(tint.r * shade, 0.f, 1.f), std::clamp(tint.g * shade, 0.f, 1.f),
-                       std::clamp(tint.b * shade, 0.f, 1.f), cover * tint.a);
+    ForEachCovered(x, y, w, h, radius, [&](int px, int py, float d, float cover) {
+        const render3d::Vec3 q(static_cast<float>(px) * 0.35f, static_cast<float>(py) * 0.35f, 3);
+        const float grain = render3d::Fbm(q, 3);
+        const float t = (static_cast<float>(py) - fy) / fh;
+        float shade = 1.15f - 0.45f * t + 0.22f * (grain - 0.5f);
+        // Bevel: light along the top and left edges, dark along the bottom and right.
+        const float edge = -d;
+        if (edge < 3) {
+            const float toward = (static_cast<float>(py) - fy < fh / 2 && static_cast<float>(px) - fx < fw - 3) ? 1.f : -1.f;
+            shade += toward * 0.35f * (1 - edge / 3);
         }
-    }
+        BlendPixel(image, px, py, std::clamp(tint.r * shade, 0.f, 1.f), std::clamp(tint.g * shade, 0.f, 1.f),
+                   std::clamp(tint.b * shade, 0.f, 1.f), cover * tint.a);
+    });
 }
 
 void Inset(Image& image, int x, int y, int w, int h, float radius)
@@ -103,18 +115,12 @@ void Inset(Image& image, int x, int y, int w, int h, float radius)
     const float fx = static_cast<float>(x), fy = static_cast<float>(y), fw = static_cast<float>(w),
                 fh = static_cast<float>(h);
     RoundRect(image, fx - 1, fy - 1, fw + 2, fh + 2, radius + 1, Color(0, 0, 0, 200), Color(120, 110, 90, 120));
-    for (int py = y; py < y + h; ++py) {
-        for (int px = x; px < x + w; ++px) {
-            const float d = BoxDistance(static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f, fx + fw / 2,
-                                        fy + fh / 2, fw / 2, fh / 2, radius);
-            const float cover = std::clamp(0.5f - d, 0.f, 1.f);
-            if (cover <= 0) continue;
-            // Inner shadow under the top edge.
-            const float top = std::clamp((static_cast<float>(py) - fy) / 4.f, 0.f, 1.f);
-            const float v = 0.035f + 0.03f * top;
-            BlendPixel(image, px, py, v, v, v * 1.1f, cover);
-        }
-    }
+    ForEachCovered(x, y, w, h, radius, [&](int px, int py, float, float cover) {
+        // Inner shadow under the top edge.
+        const float top = std::clamp((static_cast<float>(py) - fy) / 4.f, 0.f, 1.f);
+        const float v = 0.035f + 0.03f * top;
+        BlendPixel(image, px, py, v, v, v * 1.1f, cover);
+    });
 }
 
 void Vignette(Image& image, int x, int y, int w, int h, float strength)

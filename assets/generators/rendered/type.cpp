@@ -132,6 +132,22 @@ void Paint(cairo_t* cr, const std::string& text, double x, double baseline, doub
     cairo_pattern_destroy(g);
 }
 
+// The pixels of `src` placed with its corner at (ox, oy) that fall inside `dst`, each with the
+// pixel it lands on; the rest of `src` is clipped away.
+template <typename Place>
+void ForEachOverlap(Image& dst, const Image& src, int ox, int oy, Place place)
+{
+    for (int y = 0; y < src.height; ++y) {
+        const int dy = y + oy;
+        if (dy < 0 || dy >= dst.height) continue;
+        for (int x = 0; x < src.width; ++x) {
+            const int dx = x + ox;
+            if (dx < 0 || dx >= dst.width) continue;
+            place(dst.Pixel(dx, dy), src.Pixel(x, y));
+        }
+    }
+}
+
 }  // namespace
 
 void DrawCentered(Image& image, const std::string& text, double x, double y, double w, double h, const Style& style)
@@ -180,37 +196,21 @@ void WithCairo(Image& image, const std::function<void(cairo_t*)>& draw)
 
 void Blend(Image& dst, const Image& src, int ox, int oy)
 {
-    for (int y = 0; y < src.height; ++y) {
-        const int dy = y + oy;
-        if (dy < 0 || dy >= dst.height) continue;
-        for (int x = 0; x < src.width; ++x) {
-            const int dx = x + ox;
-            if (dx < 0 || dx >= dst.width) continue;
-            const uint8_t* s = src.Pixel(x, y);
-            uint8_t* d = dst.Pixel(dx, dy);
-            const float a = static_cast<float>(s[3]) / 255.f;
-            const float da = static_cast<float>(d[3]) / 255.f;
-            const float oa = a + da * (1 - a);
-            for (int k = 0; k < 3; ++k) {
-                const float v = oa > 0 ? (static_cast<float>(s[k]) * a + static_cast<float>(d[k]) * da * (1 - a)) / oa : 0;
-                d[k] = static_cast<uint8_t>(std::lround(std::min(255.f, v)));
-            }
-            d[3] = static_cast<uint8_t>(std::lround(oa * 255));
+    ForEachOverlap(dst, src, ox, oy, [](uint8_t* d, const uint8_t* s) {
+        const float a = static_cast<float>(s[3]) / 255.f;
+        const float da = static_cast<float>(d[3]) / 255.f;
+        const float oa = a + da * (1 - a);
+        for (int k = 0; k < 3; ++k) {
+            const float v = oa > 0 ? (static_cast<float>(s[k]) * a + static_cast<float>(d[k]) * da * (1 - a)) / oa : 0;
+            d[k] = static_cast<uint8_t>(std::lround(std::min(255.f, v)));
         }
-    }
+        d[3] = static_cast<uint8_t>(std::lround(oa * 255));
+    });
 }
 
 void Copy(Image& dst, const Image& src, int ox, int oy)
 {
-    for (int y = 0; y < src.height; ++y) {
-        const int dy = y + oy;
-        if (dy < 0 || dy >= dst.height) continue;
-        for (int x = 0; x < src.width; ++x) {
-            const int dx = x + ox;
-            if (dx < 0 || dx >= dst.width) continue;
-            std::memcpy(dst.Pixel(dx, dy), src.Pixel(x, y), 4);
-        }
-    }
+    ForEachOverlap(dst, src, ox, oy, [](uint8_t* d, const uint8_t* s) { std::memcpy(d, s, 4); });
 }
 
 }  // namespace type
