@@ -12,18 +12,6 @@ namespace {
 const Rgb PanelBase = Hex(0x3b1f16);
 const Rgb BandBase = Hex(0x5c1a14);
 
-TextStyle Caption(double size, Rgb fill = Palette::PaleGold)
-{
-    TextStyle t;
-    t.size = size;
-    t.fill = fill;
-    t.fillBottom = Mix(fill, Palette::Brass, 0.5);
-    t.tracking = size > 15 ? 1.5 : 0.8;
-    t.shadow = 1.2;
-    t.shadowAlpha = 0.9;
-    return t;
-}
-
 PlateStyle Flat(uint32_t seed, Rgb base = PanelBase)
 {
     PlateStyle p;

@@ -10,18 +10,6 @@
 
 namespace {
 
-TextStyle Caption(double size, Rgb fill = Palette::PaleGold)
-{
-    TextStyle t;
-    t.size = size;
-    t.fill = fill;
-    t.fillBottom = Mix(fill, Palette::Brass, 0.5);
-    t.tracking = size > 15 ? 1.5 : 0.8;
-    t.shadow = 1.2;
-    t.shadowAlpha = 0.9;
-    return t;
-}
-
 TextStyle Heading(double size)
 {
     TextStyle t = Caption(size, Hex(0xfff0c8));

@@ -431,6 +431,18 @@ double TextMiddle(cairo_t* cr, const std::string& text, double x, double cy, Ali
     return Text(cr, text, x, cy - (e.y_bearing + e.height / 2), align, style);
 }
 
+TextStyle Caption(double size, Rgb fill)
+{
+    TextStyle t;
+    t.size = size;
+    t.fill = fill;
+    t.fillBottom = Mix(fill, Palette::Brass, 0.5);
+    t.tracking = size > 15 ? 1.5 : 0.8;
+    t.shadow = 1.2;
+    t.shadowAlpha = 0.9;
+    return t;
+}
+
 void ButtonFace(Canvas& canvas, double x, double y, double w, double h, const std::string& label, bool lit,
                 const ButtonStyle& style)
 {

@@ -110,6 +110,8 @@ double Text(cairo_t* cr, const std::string& text, double x, double y, Align alig
 double TextAdvance(cairo_t* cr, const std::string& text, const TextStyle& style);
 // Centres the capitals of the text vertically on cy.
 double TextMiddle(cairo_t* cr, const std::string& text, double x, double cy, Align align, const TextStyle& style);
+// The gold lettering of the career screens' panels; small sizes are tracked tighter.
+TextStyle Caption(double size, Rgb fill = Palette::PaleGold);
 
 // A button face: leather or lacquer body, rim, label. Lit is the hover look.
 struct ButtonStyle {
