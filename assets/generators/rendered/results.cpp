@@ -132,6 +132,18 @@ void TextBand(Image& image)
     paint::Inset(image, 40, 503, 720, 92, 8);
 }
 
+// The victory, draw and defeat pictures: the arena from `camera`, the headline shading down
+// to its colour, then the band for the result text.
+bool WriteResultPicture(render3d::Scene& scene, const render3d::Camera& camera, const std::string& headline, double r,
+                        double g, double b, const std::string& path)
+{
+    scene.Finish();
+    Image image = render3d::Render(scene, camera, 800, 600, ArenaLight());
+    Headline(image, headline, r, g, b);
+    TextBand(image);
+    return WriteJpeg(image, path, 92);
+}
+
 bool Victory(const std::string& gfx)
 {
     render3d::Scene scene;
@@ -152,11 +164,8 @@ bool Victory(const std::string& gfx)
     p.footYaw[1] = -0.2f;
     p.turn = 3.14159f;
     rig::AddBoxer(scene, p, rig::BlueCorner());
-    scene.Finish();
-    Image image = render3d::Render(scene, ArenaCamera(Vec3(0, -330, 100), Vec3(0, 0, 128), 1.55f), 800, 600, ArenaLight());
-    Headline(image, "VICTORY", 0.95, 0.7, 0.15);
-    TextBand(image);
-    return WriteJpeg(image, gfx + "/VICTORY.jpg", 92);
+    return WriteResultPicture(scene, ArenaCamera(Vec3(0, -330, 100), Vec3(0, 0, 128), 1.55f), "VICTORY", 0.95, 0.7,
+                              0.15, gfx + "/VICTORY.jpg");
 }
 
 bool Draw(const std::string& gfx)
@@ -174,11 +183,8 @@ bool Draw(const std::string& gfx)
         p.pivotWorld = Vec3(side == 0 ? -52.f : 52.f, 0, 93);
         rig::AddBoxer(scene, p, side == 0 ? rig::RedCorner() : rig::BlueCorner());
     }
-    scene.Finish();
-    Image image = render3d::Render(scene, ArenaCamera(Vec3(30, -330, 120), Vec3(0, 0, 112), 2.0f), 800, 600, ArenaLight());
-    Headline(image, "DRAW", 0.75, 0.78, 0.85);
-    TextBand(image);
-    return WriteJpeg(image, gfx + "/DRAW.jpg", 92);
+    return WriteResultPicture(scene, ArenaCamera(Vec3(30, -330, 120), Vec3(0, 0, 112), 2.0f), "DRAW", 0.75, 0.78,
+                              0.85, gfx + "/DRAW.jpg");
 }
 
 bool Lost(const std::string& gfx)
@@ -212,11 +218,8 @@ bool Lost(const std::string& gfx)
     winner.pivotWorld = Vec3(-170, 190, 93);
     winner.pivotLocal = Vec3(0, 0, 93);
     rig::AddBoxer(scene, winner, rig::RedCorner());
-    scene.Finish();
-    Image image = render3d::Render(scene, ArenaCamera(Vec3(80, -240, 230), Vec3(-10, 60, 40), 1.9f), 800, 600, ArenaLight());
-    Headline(image, "DEFEAT", 0.8, 0.08, 0.05);
-    TextBand(image);
-    return WriteJpeg(image, gfx + "/LOST.jpg", 92);
+    return WriteResultPicture(scene, ArenaCamera(Vec3(80, -240, 230), Vec3(-10, 60, 40), 1.9f), "DEFEAT", 0.8, 0.08,
+                              0.05, gfx + "/LOST.jpg");
 }
 
 Image EventTile()
