@@ -14,13 +14,7 @@
 
 namespace {
 
-// The spine's fake input, clock and sound watcher, run beside the career tables.
-struct Spine : SpineTest {
-    void TestBody() override {}
-    void Start() { SetUp(); }
-    void Stop() { TearDown(); }
-    using SpineTest::input;
-};
+using Spine = SpineHarness;
 
 // The texts drawn in one frame, glyphs on one line and touching each other joined.
 std::vector<std::string> Texts;

@@ -12,12 +12,7 @@
 
 namespace {
 
-struct Spine : SpineTest {
-    void TestBody() override {}
-    void Start() { SetUp(); }
-    void Stop() { TearDown(); }
-    using SpineTest::input;
-};
+using Spine = SpineHarness;
 
 class FinanceScreenTest : public CareerTest {
 protected:

@@ -18,12 +18,7 @@
 
 namespace {
 
-struct Spine : SpineTest {
-    void TestBody() override {}
-    void Start() { SetUp(); }
-    void Stop() { TearDown(); }
-    using SpineTest::input;
-};
+using Spine = SpineHarness;
 
 struct Point {
     int16_t x, y;

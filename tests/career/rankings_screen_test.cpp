@@ -16,12 +16,7 @@
 
 namespace {
 
-struct Spine : SpineTest {
-    void TestBody() override {}
-    void Start() { SetUp(); }
-    void Stop() { TearDown(); }
-    using SpineTest::input;
-};
+using Spine = SpineHarness;
 
 // Class 10 holds ranks 1..100 in boxers 0..99; class 11 one boxer of each rank in 100..199.
 class RankingsScreenTest : public CareerTest {

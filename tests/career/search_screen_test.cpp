@@ -16,12 +16,7 @@
 
 namespace {
 
-struct Spine : SpineTest {
-    void TestBody() override {}
-    void Start() { SetUp(); }
-    void Stop() { TearDown(); }
-    using SpineTest::input;
-};
+using Spine = SpineHarness;
 
 class SearchScreenTest : public CareerTest {
 protected:

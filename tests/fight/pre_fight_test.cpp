@@ -16,14 +16,7 @@
 
 namespace {
 
-struct Spine : SpineTest {
-    void TestBody() override {}
-    void Start() { SetUp(); }
-    void Stop() { TearDown(); }
-    using SpineTest::Click;
-    using SpineTest::input;
-    using SpineTest::Plays;
-};
+using Spine = SpineHarness;
 
 constexpr int16_t Player = 130;
 constexpr int16_t Rival = 131;

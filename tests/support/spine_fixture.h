@@ -75,11 +75,20 @@ protected:
     // The six top-menu buttons of the management screens.
     void SetTopMenu()
     {
-        for (int b = 1; b <= 6; ++b)
-            SetButton(b, static_cast<int16_t>(75 * (b - 1)), 600, 76, 75, static_cast<int16_t>(75 * (b - 1) + 25),
-                      19, 1, 1, 6);
+        SetTopMenuButtons();
         ButtonCount = 7;
     }
 
     FakeInput input;
+};
+
+// The same spine set-up as a member of a fixture that stands on another base (the career
+// tables): Start and Stop run it around each test.
+struct SpineHarness : SpineTest {
+    void TestBody() override {}
+    void Start() { SetUp(); }
+    void Stop() { TearDown(); }
+    using SpineTest::Click;
+    using SpineTest::input;
+    using SpineTest::Plays;
 };
