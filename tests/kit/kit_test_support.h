@@ -8,32 +8,9 @@
 #include <unistd.h>
 
 #include "kit/image_codec.h"
+#include "support/temp_folder.h"
 
-// A fresh folder under /tmp, removed with everything in it at the end of the test.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        char pattern[] = "/tmp/pugnara_kit_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        path_ = made ? made : "/tmp";
-    }
-    ~ScratchFolder()
-    {
-        if (path_.rfind("/tmp/pugnara_kit_", 0) == 0) {
-            std::string command = "rm -rf '" + path_ + "'";
-            [[maybe_unused]] int ignored = std::system(command.c_str());
-        }
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using ScratchFolder = TempFolder;
 
 inline DecodedImage SolidImage(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255)
 {

@@ -23,6 +23,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::string& Path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
 
     // Writes the bytes to a file below the folder, making its subfolders.
     std::string Write(const std::string& relative, const std::string& bytes) const
