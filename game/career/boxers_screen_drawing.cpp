@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "game/world/names.h"
 #include "game/career/boxers_screen.h"
 #include "game/screens/buttons.h"
 #include "game/screens/game_font.h"
@@ -66,16 +67,6 @@ bool PointerIn(int x1, int y1, int x2, int y2)
 {
     return PointInRect(PointerX, PointerY, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
                        static_cast<float>(y2));
-}
-
-const char* FirstNameOf(const Boxer& b)
-{
-    return b.firstName >= 0 && b.firstName <= FirstNameCapacity ? FirstNames[b.firstName].name : "";
-}
-
-const char* SurnameOf(const Boxer& b)
-{
-    return b.surname >= 0 && b.surname <= SurnameCapacity ? Surnames[b.surname].name : "";
 }
 
 const Nation& NationOf(const Boxer& b)

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/world/names.h"
 #include "game/fight/fight_state.h"
 #include "game/screens/buttons.h"
 #include "game/screens/game_font.h"
@@ -51,21 +52,6 @@ void BlendButton(int index)
 void Centered(const char* text, int x1, int x2, int y)
 {
     DrawTextCentered(GameFont, text, x1, x2, y, 0);
-}
-
-const char* FirstNameOf(const Boxer& boxer)
-{
-    return boxer.firstName > 0 && boxer.firstName <= FirstNameCount ? FirstNames[boxer.firstName].name : "";
-}
-
-const char* SurnameOf(const Boxer& boxer)
-{
-    return boxer.surname > 0 && boxer.surname <= SurnameCount ? Surnames[boxer.surname].name : "";
-}
-
-const char* MonthName(int month)
-{
-    return month >= 0 && month < 12 ? MonthNames[month] : "";
 }
 
 // The list shows the page that holds a ranked boxer; an unranked one leaves the page alone.
@@ -173,7 +159,7 @@ void DrawSelectedBoxer()
     else
         std::snprintf(text, sizeof text, "%s %s", SurnameOf(boxer), FirstNameOf(boxer));
     Centered(text, 130, 330, 189);
-    std::snprintf(text, sizeof text, "%s %d", MonthName(FightDateMonth), FightDateYear);
+    std::snprintf(text, sizeof text, "%s %d", MonthNameOf(FightDateMonth), FightDateYear);
     Centered(text, 130, 334, 419);
     Centered(boxer.fitness >= 3 ? "This boxer is ready to fight" : "This boxer can't fight now", 130, 334, 215);
     DrawSixSkills(boxer, 232, false, SelectedBoxer);
@@ -216,7 +202,7 @@ void ShowScheduledFight()
         ChosenOpponent = fight.boxerB;
         ButtonTable[16].state = 1;
         char text[48];
-        std::snprintf(text, sizeof text, "%s %d", MonthName(fight.month), fight.year);
+        std::snprintf(text, sizeof text, "%s %d", MonthNameOf(fight.month), fight.year);
         Centered(text, 65, 218, 418);
         std::snprintf(text, sizeof text, "%d $", fight.purse);
         DrawTextRight(GameFont, text, 360, 418, 0);

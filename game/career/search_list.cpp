@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "game/world/names.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
 #include "kit/system.h"
@@ -16,8 +17,7 @@ namespace {
 
 const char* SurnameText(int boxer)
 {
-    const int entry = Boxers[boxer].surname;
-    return entry > 0 && entry <= SurnameCount ? Surnames[entry].name : "";
+    return SurnameOf(Boxers[boxer]);
 }
 
 // The boxer skill each key sorts by.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "game/world/names.h"
 #include "game/career/search_list.h"
 #include "game/fight/fight_state.h"
 #include "game/screens/buttons.h"
@@ -60,16 +61,6 @@ void Line(float x1, float y1, float x2, float y2, float alpha)
 void Centered(const char* text, int x1, int x2, int y)
 {
     DrawTextCentered(GameFont, text, x1, x2, y, 0);
-}
-
-const char* FirstNameOf(const Boxer& boxer)
-{
-    return boxer.firstName > 0 && boxer.firstName <= FirstNameCount ? FirstNames[boxer.firstName].name : "";
-}
-
-const char* SurnameOf(const Boxer& boxer)
-{
-    return boxer.surname > 0 && boxer.surname <= SurnameCount ? Surnames[boxer.surname].name : "";
 }
 
 // One draw per shown value: seeded by the boxer, so his hidden values stay hidden alike.

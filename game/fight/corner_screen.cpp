@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/world/names.h"
 #include "game/fight/fight_round.h"
 #include "game/fight/fight_state.h"
 #include "game/screens/buttons.h"
@@ -67,7 +68,7 @@ const Boxer* BoxerOrNull(int16_t index)
 
 const char* SurnameOf(const Boxer* boxer)
 {
-    return boxer && boxer->surname >= 0 && boxer->surname <= SurnameCapacity ? Surnames[boxer->surname].name : "";
+    return boxer ? ::SurnameOf(*boxer) : "";
 }
 
 void DrawScoreRow(int16_t who, const char* name, int y)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/world/names.h"
 #include "game/fight/fight_state.h"
 #include "game/screens/buttons.h"
 #include "game/screens/game_font.h"
@@ -50,21 +51,6 @@ Outcome OutcomeOf(const Fight& fight)
     if (fight.winner == fight.boxerB)
         return Lost;
     return NoOutcome;
-}
-
-const char* FirstNameOf(const Boxer& b)
-{
-    return b.firstName >= 0 && b.firstName <= FirstNameCapacity ? FirstNames[b.firstName].name : "";
-}
-
-const char* SurnameOf(const Boxer& b)
-{
-    return b.surname >= 0 && b.surname <= SurnameCapacity ? Surnames[b.surname].name : "";
-}
-
-const char* ClassNameOf(const Boxer& b)
-{
-    return b.weightClass >= 1 && b.weightClass <= WeightClassCount ? WeightClasses[b.weightClass].name : "";
 }
 
 void ShowPicture(Outcome outcome)
@@ -219,7 +205,7 @@ void DrawFightResultScreen()
         } else if (outcome == Won) {
             if (a.rank == 1)
                 std::snprintf(text, sizeof text, "FANTASTIC! Your boxer %s %s is now the %s CHAMPION!",
-                              FirstNameOf(a), SurnameOf(a), ClassNameOf(a));
+                              FirstNameOf(a), SurnameOf(a), WeightClassNameOf(a));
             else
                 std::snprintf(text, sizeof text, "CONGRATULATIONS! Your boxer %s %s won the fight", FirstNameOf(a),
                               SurnameOf(a));
@@ -228,7 +214,7 @@ void DrawFightResultScreen()
         } else {
             if (b.rank == 1)
                 std::snprintf(text, sizeof text, "TERRIBLE! Your boxer %s %s has lost the %s title belt!",
-                              FirstNameOf(a), SurnameOf(a), ClassNameOf(a));
+                              FirstNameOf(a), SurnameOf(a), WeightClassNameOf(a));
             else
                 std::snprintf(text, sizeof text, "BAD LUCK! Your boxer %s %s lost the fight", FirstNameOf(a),
                               SurnameOf(a));

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/world/names.h"
 #include "game/fight/fight_round.h"
 #include "game/fight/fight_state.h"
 #include "game/screens/buttons.h"
@@ -36,20 +37,17 @@ const Boxer* BoxerOrNull(int16_t index)
 
 const char* FirstNameOf(const Boxer* boxer)
 {
-    return boxer && boxer->firstName >= 0 && boxer->firstName <= FirstNameCapacity ? FirstNames[boxer->firstName].name
-                                                                                   : "";
+    return boxer ? ::FirstNameOf(*boxer) : "";
 }
 
 const char* SurnameOf(const Boxer* boxer)
 {
-    return boxer && boxer->surname >= 0 && boxer->surname <= SurnameCapacity ? Surnames[boxer->surname].name : "";
+    return boxer ? ::SurnameOf(*boxer) : "";
 }
 
 const char* WeightClassOf(const Boxer* boxer)
 {
-    return boxer && boxer->weightClass >= 0 && boxer->weightClass <= WeightClassCount
-               ? WeightClasses[boxer->weightClass].name
-               : "";
+    return boxer ? WeightClassNameOf(*boxer) : "";
 }
 
 const Fight* CurrentFightOrNull()

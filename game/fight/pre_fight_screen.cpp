@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/world/names.h"
 #include "game/career/month_advance.h"
 #include "game/fight/fight_result_screen.h"
 #include "game/fight/fight_state.h"
@@ -90,16 +91,6 @@ void Box(float x1, float y1, float x2, float y2, float r, float g, float b)
 void BlackLine(float x1, float y1, float x2, float y2)
 {
     StrokeLine(x1, y1, x2, y2, 0, 0, 0, 1);
-}
-
-const char* FirstNameOf(const Boxer& b)
-{
-    return b.firstName >= 0 && b.firstName <= FirstNameCapacity ? FirstNames[b.firstName].name : "";
-}
-
-const char* SurnameOf(const Boxer& b)
-{
-    return b.surname >= 0 && b.surname <= SurnameCapacity ? Surnames[b.surname].name : "";
 }
 
 // Boxers of nation 9 go by their first name alone.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "game/world/names.h"
 #include "game/career/month_advance.h"
 #include "game/career/search_list.h"
 #include "game/screens/game_font.h"
@@ -128,14 +129,12 @@ bool ValidBoxer(int boxer)
 
 const char* FirstNameOf(int boxer)
 {
-    const int entry = ValidBoxer(boxer) ? Boxers[boxer].firstName : 0;
-    return entry > 0 && entry <= FirstNameCount ? FirstNames[entry].name : "";
+    return ValidBoxer(boxer) ? ::FirstNameOf(Boxers[boxer]) : "";
 }
 
 const char* SurnameOf(int boxer)
 {
-    const int entry = ValidBoxer(boxer) ? Boxers[boxer].surname : 0;
-    return entry > 0 && entry <= SurnameCount ? Surnames[entry].name : "";
+    return ValidBoxer(boxer) ? ::SurnameOf(Boxers[boxer]) : "";
 }
 
 int RankOf(int boxer)

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/world/names.h"
 #include "game/fight/fight_state.h"
 #include "game/screens/buttons.h"
 #include "game/screens/game_font.h"
@@ -102,16 +103,6 @@ bool IsManagementScreen()
     }
 }
 
-const char* ShortNameOf(int16_t nation)
-{
-    return nation >= 1 && nation <= NationCount ? Nations[nation].shortName : "";
-}
-
-const char* MonthName(int16_t month)
-{
-    return month >= 0 && month < 12 ? MonthNames[month] : "";
-}
-
 bool PlayerHasFightLeft()
 {
     for (const Fight& fight : Fights) {
@@ -177,9 +168,9 @@ void DrawHeader()
 {
     char text[96];
     std::snprintf(text, sizeof text, "%.*s (%s)", static_cast<int>(sizeof ManagerName), ManagerName,
-                  ShortNameOf(TheManager.nation));
+                  NationShortNameOf(TheManager.nation));
     DrawTextLeft(GameFont, text, 500, 71, 0);
-    std::snprintf(text, sizeof text, "%s %d", MonthName(GameMonth), GameYear);
+    std::snprintf(text, sizeof text, "%s %d", MonthNameOf(GameMonth), GameYear);
     DrawTextRight(GameFont, text, 754, 71, 0);
 }
 

@@ -1,0 +1,27 @@
+#include "game/world/names.h"
+
+const char* FirstNameOf(const Boxer& boxer)
+{
+    return boxer.firstName >= 0 && boxer.firstName <= FirstNameCapacity ? FirstNames[boxer.firstName].name : "";
+}
+
+const char* SurnameOf(const Boxer& boxer)
+{
+    return boxer.surname >= 0 && boxer.surname <= SurnameCapacity ? Surnames[boxer.surname].name : "";
+}
+
+const char* WeightClassNameOf(const Boxer& boxer)
+{
+    return boxer.weightClass >= 1 && boxer.weightClass <= WeightClassCount ? WeightClasses[boxer.weightClass].name
+                                                                             : "";
+}
+
+const char* NationShortNameOf(int nation)
+{
+    return nation >= 1 && nation <= NationCount ? Nations[nation].shortName : "";
+}
+
+const char* MonthNameOf(int month)
+{
+    return month >= 0 && month < 12 ? MonthNames[month] : "";
+}
