@@ -38,29 +38,36 @@ def read_tga(path):
     size = bits // 8
     pos = 18 + id_length
     count = width * height
-    pixels = []
     if kind == 2:
         raw = data[pos:pos + count * size]
-        pixels = [raw[i:i + size] for i in range(0, count * size, size)]
-    else:
-        while len(pixels) < count:
-            header = data[pos]
-            pos += 1
-            run = (header & 0x7F) + 1
-            if header & 0x80:
-                pixels.extend([data[pos:pos + size]] * run)
-                pos += size
-            else:
-                pixels.extend(data[pos + i * size:pos + (i + 1) * size] for i in range(run))
-                pos += run * size
+        if len(raw) < count * size:
+            raise ValueError("short TGA %s" % path)
+        # Sliced by channel: a pixel at a time takes seconds for a whole screenshot.
+        rgb = list(zip(raw[2::size], raw[1::size], raw[0::size]))
+        return width, height, oriented([rgb[r * width:(r + 1) * width] for r in range(height)], descriptor)
+    pixels = []
+    while len(pixels) < count:
+        header = data[pos]
+        pos += 1
+        run = (header & 0x7F) + 1
+        if header & 0x80:
+            pixels.extend([data[pos:pos + size]] * run)
+            pos += size
+        else:
+            pixels.extend(data[pos + i * size:pos + (i + 1) * size] for i in range(run))
+            pos += run * size
     if len(pixels) < count or any(len(p) != size for p in pixels[:count]):
         raise ValueError("short TGA %s" % path)
     rows = [[(p[2], p[1], p[0]) for p in pixels[r * width:(r + 1) * width]] for r in range(height)]
+    return width, height, oriented(rows, descriptor)
+
+
+def oriented(rows, descriptor):
     if not descriptor & 0x20:  # bottom-left origin
         rows.reverse()
     if descriptor & 0x10:  # right-to-left
         rows = [list(reversed(r)) for r in rows]
-    return width, height, rows
+    return rows
 
 
 def picture(path):
