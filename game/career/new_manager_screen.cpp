@@ -7,6 +7,7 @@
 #include "game/fight/fight_state.h"
 #include "game/screens/buttons.h"
 #include "game/screens/game_font.h"
+#include "game/screens/main_menu.h"
 #include "game/screens/picture_slots.h"
 #include "game/screens/screen_state.h"
 #include "game/screens/sounds.h"
@@ -160,14 +161,7 @@ void StartCareer()
     SignStartingBoxers();
     AdvanceMonth();
     FreePictureSlot(ScreenSlot);
-    LoadPictureSlot(6, "gfx\\menu.jpg");
-    LoadPictureSlot(8, "gfx\\PANLEFT01.jpg");
-    LoadPictureSlot(9, "gfx\\PANRIGHT02.jpg");
-    BuildSearchList();
-    SortSearchList(SortBySurname);
-    TheManager.reputation = static_cast<int16_t>(TheManager.age / 30 + NextRandom() % 2);
-    ScreenId = BoxersScreen;
-    EnterScreen();
+    OpenCareer();
 }
 
 void ResetCreation()

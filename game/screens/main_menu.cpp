@@ -142,6 +142,11 @@ void QuickStart()
         ++count;
     }
 
+    OpenCareer();
+}
+
+void OpenCareer()
+{
     LoadPictureSlot(6, "gfx\\menu.jpg");
     LoadPictureSlot(8, "gfx\\PANLEFT01.jpg");
     LoadPictureSlot(9, "gfx\\PANRIGHT02.jpg");

@@ -13,3 +13,8 @@ void UpdateMainMenuScreen();
 
 // A career in one click: random name and skills, two light boxers ranked 91..100.
 void QuickStart();
+
+// The last steps of every new career (quick start and the new-manager screen): the career
+// screens' pictures, the search list by surname, the manager's first reputation, and the
+// boxers screen.
+void OpenCareer();
