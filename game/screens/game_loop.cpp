@@ -16,6 +16,7 @@
 #include "kit/graphic.h"
 #include "kit/input.h"
 #include "kit/system.h"
+#include "shared/prefs.h"
 
 KDisplay* GameDisplay = nullptr;
 bool WorldUnusable = false;
@@ -29,33 +30,6 @@ constexpr int ScreenHeight = 600;
 std::unique_ptr<KGraphic> Pointer;
 std::unique_ptr<KGraphic> HoverPointer;
 std::unique_ptr<KGraphic> PointerShadow;
-
-struct Prefs {
-    int32_t windowed = 0;
-    int32_t colorDepth = 0;
-};
-
-// The launcher's file: two little-endian 32-bit values, no header.
-Prefs ReadPrefs()
-{
-    Prefs prefs;
-    std::FILE* file = std::fopen(ProgramRelativePath("prefs").c_str(), "rb");
-    if (!file)
-        return prefs;
-    unsigned char bytes[8] = {};
-    const size_t read = std::fread(bytes, 1, sizeof bytes, file);
-    std::fclose(file);
-    auto value = [&](int at) {
-        return static_cast<int32_t>(static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
-                                    static_cast<uint32_t>(bytes[at + 2]) << 16 |
-                                    static_cast<uint32_t>(bytes[at + 3]) << 24);
-    };
-    if (read >= 4)
-        prefs.windowed = value(0);
-    if (read >= 8)
-        prefs.colorDepth = value(4);
-    return prefs;
-}
 
 std::unique_ptr<KGraphic> LoadPointer(const char* relativePath)
 {
@@ -124,7 +98,9 @@ int RunGame()
     FightState.LastStepTime = ElapsedMilliseconds();
 
     GameDisplay = new KDisplay();
-    const Prefs prefs = ReadPrefs();
+    // No file means full screen at depth 0.
+    Prefs prefs;
+    ReadPrefsFile(ProgramRelativePath("prefs"), prefs);
     if (!GameDisplay->OpenDisplay(ScreenWidth, ScreenHeight, static_cast<uint16_t>(prefs.colorDepth & 0xFFFF),
                                   prefs.windowed != 0, "PUGNARA")) {
         // The kit has said what failed.
