@@ -23,33 +23,16 @@ const char* const PersonalityNames[5] = {"Calm", "Aggressive", "Nervous", "Proud
 const char* const ExerciseNames[TrainingLevelCount] = {"Running", "Speed Bag", "Rope",
                                                        "Weights", "Sparring", "Heavy Bag"};
 
-KGraphic* Menu()
-{
-    return PictureSlots[6].picture.get();
-}
-
-void CopyMenu(float x1, float y1, float x2, float y2, int x, int y)
-{
-    if (KGraphic* menu = Menu())
-        menu->CopyRegion(x1, y1, x2, y2, static_cast<float>(x), static_cast<float>(y));
-}
-
-void BlendMenu(float x1, float y1, float x2, float y2, int x, int y, float alpha)
-{
-    if (KGraphic* menu = Menu())
-        menu->BlendRegionTransformed(x1, y1, x2, y2, static_cast<float>(x), static_cast<float>(y), 0, 1, alpha);
-}
-
 void CopyButton(int index)
 {
     const Button& b = ButtonTable[index];
-    CopyMenu(b.srcX, b.srcY, static_cast<float>(b.srcX + b.width), static_cast<float>(b.srcY + b.height), b.x, b.y);
+    CopySlotRegion(6, b.srcX, b.srcY, static_cast<float>(b.srcX + b.width), static_cast<float>(b.srcY + b.height), b.x, b.y);
 }
 
 void BlendButton(int index, float alpha)
 {
     const Button& b = ButtonTable[index];
-    BlendMenu(b.srcX, b.srcY, static_cast<float>(b.srcX + b.width), static_cast<float>(b.srcY + b.height), b.x, b.y,
+    BlendSlotRegion(6, b.srcX, b.srcY, static_cast<float>(b.srcX + b.width), static_cast<float>(b.srcY + b.height), b.x, b.y,
               alpha);
 }
 
@@ -142,7 +125,7 @@ void DrawLeftPanel(int boxer)
     const Boxer& b = Boxers[boxer];
     if (BoxerView == 0) {
         DrawPictureSlot(7, 45, 110, DrawOpaque, 0, 1);
-        BlendMenu(700, 1005, 956, 1022, 45, 349, 0.6f);
+        BlendSlotRegion(6, 700, 1005, 956, 1022, 45, 349, 0.6f);
         DrawBoxerName(b, 351);
         return;
     }
@@ -166,7 +149,7 @@ double ScoutingFactor()
 
 void DrawSkillsTab(const Boxer& b)
 {
-    CopyMenu(0, 841, 375, 959, 44, 375);
+    CopySlotRegion(6, 0, 841, 375, 959, 44, 375);
     Centered("Actual / Potential Boxer Skills", 55, 402, 379);
     struct Row {
         int skill, x0, y1, valueX1;
@@ -191,7 +174,7 @@ void DrawSkillsTab(const Boxer& b)
 
 void DrawTrainingTab()
 {
-    CopyMenu(453, 601, 828, 719, 44, 375);
+    CopySlotRegion(6, 453, 601, 828, 719, 44, 375);
     Centered("This Month Training Schedule", 55, 405, 379);
     const int slot = SelectedSlot;
     char text[64];
@@ -226,7 +209,7 @@ void DrawTrainingTab()
 
 void DrawBiographyTab(const Boxer& b)
 {
-    CopyMenu(453, 721, 828, 839, 44, 375);
+    CopySlotRegion(6, 453, 721, 828, 839, 44, 375);
     Centered("Boxer's Biography", 55, 405, 379);
     char text[96];
     std::snprintf(text, sizeof text, "Place of Birth <%s>", NationOf(b).longName);
@@ -254,9 +237,9 @@ void DrawBiographyTab(const Boxer& b)
 
 void DrawManageTab(const Boxer& b)
 {
-    CopyMenu(453, 841, 828, 959, 44, 375);
+    CopySlotRegion(6, 453, 841, 828, 959, 44, 375);
     for (int y : {399, 417, 453})
-        BlendMenu(459, 815, 595, 831, 52, y, 0.7f);
+        BlendSlotRegion(6, 459, 815, 595, 831, 52, y, 0.7f);
     Centered("Manage This Boxer", 50, 420, 379);
     Centered("Fitness", 50, 190, 402);
     for (int k = 0; k < b.fitness; ++k)
@@ -306,7 +289,7 @@ void DrawManagedList()
 
 void DrawBoxersScreen()
 {
-    CopyMenu(0, 0, 800, 600, 0, 0);
+    CopySlotRegion(6, 0, 0, 800, 600, 0, 0);
     DrawPictureSlot(8, 36, 100, DrawOpaque, 0, 1);
     DrawPictureSlot(9, 546, 100, DrawOpaque, 0, 1);
     FillRectangle(44, 109, 302, 367, 1, 1, 1, 1);
@@ -317,7 +300,7 @@ void DrawBoxersScreen()
     if (shown)
         DrawLeftPanel(boxer);
 
-    CopyMenu(800, 209, 917, 467, 303, 110);
+    CopySlotRegion(6, 800, 209, 917, 467, 303, 110);
     if (ScreenTab >= 1 && ScreenTab <= 4)
         CopyButton(8 + ScreenTab);
     BlendButton(7, 0.6f);

@@ -40,22 +40,10 @@ const char* const AdvertiserLines[8] = {nullptr,
 const char* const IncomeLabels[4] = {"Fights Purse", "Advertising", "Fan Club", "Various"};
 const char* const ExpenseLabels[4] = {"Boxer Shares", "Boxer Equipment", "Boxers Health", "Various"};
 
-void CopyFrom(int slot, float x1, float y1, float x2, float y2, float x, float y)
-{
-    if (KGraphic* picture = PictureSlots[slot].picture.get())
-        picture->CopyRegion(x1, y1, x2, y2, x, y);
-}
-
-void BlendFrom(int slot, float x1, float y1, float x2, float y2, float x, float y, float alpha)
-{
-    if (KGraphic* picture = PictureSlots[slot].picture.get())
-        picture->BlendRegionTransformed(x1, y1, x2, y2, x, y, 0, 1, alpha);
-}
-
 void BlendButton(int index, float alpha)
 {
     const Button& b = ButtonTable[index];
-    BlendFrom(b.slot, b.srcX, b.srcY, static_cast<float>(b.srcX + b.width), static_cast<float>(b.srcY + b.height),
+    BlendSlotRegion(b.slot, b.srcX, b.srcY, static_cast<float>(b.srcX + b.width), static_cast<float>(b.srcY + b.height),
               b.x, b.y, alpha);
 }
 
@@ -164,7 +152,7 @@ void DrawAdvertising()
 void DrawLeftPanel()
 {
     const int c = FinanceCategory >= 0 && FinanceCategory <= 2 ? FinanceCategory : 0;
-    CopyFrom(MenuSlot, 840, static_cast<float>(470 + 180 * c), 1020, static_cast<float>(650 + 180 * c), 55, 135);
+    CopySlotRegion(MenuSlot, 840, static_cast<float>(470 + 180 * c), 1020, static_cast<float>(650 + 180 * c), 55, 135);
     char text[48];
     if (c == 0) {
         const int kit = KitCursor >= 0 && KitCursor < 4 ? KitCursor : 0;
@@ -189,19 +177,19 @@ void DrawLeftPanel()
     }
 }
 
-void WideCell(float x, float y)
+void WideCell(int x, int y)
 {
-    BlendFrom(RightPanelSlot, 0, 436, 160, 455, x, y, 0.6f);
+    BlendSlotRegion(RightPanelSlot, 0, 436, 160, 455, x, y, 0.6f);
 }
 
-void ValueCell(float x, float y)
+void ValueCell(int x, int y)
 {
-    BlendFrom(RightPanelSlot, 0, 436, 110, 455, x, y, 0.6f);
+    BlendSlotRegion(RightPanelSlot, 0, 436, 110, 455, x, y, 0.6f);
 }
 
-void ChartCell(float x, float y)
+void ChartCell(int x, int y)
 {
-    BlendFrom(RightPanelSlot, 0, 436, 36, 455, x, y, 0.6f);
+    BlendSlotRegion(RightPanelSlot, 0, 436, 36, 455, x, y, 0.6f);
 }
 
 void TotalRowCells()
@@ -213,8 +201,8 @@ void TotalRowCells()
 
 void ColumnHeads(int cellY, int textY)
 {
-    ValueCell(480, static_cast<float>(cellY));
-    ValueCell(605, static_cast<float>(cellY));
+    ValueCell(480, cellY);
+    ValueCell(605, cellY);
     Centered("This Month", 500, 568, textY);
     Centered("Last Month", 620, 698, textY);
 }
@@ -222,7 +210,7 @@ void ColumnHeads(int cellY, int textY)
 void MonthAxis(int cellY, int lowLineY)
 {
     for (int m = 0; m < 12; ++m) {
-        ChartCell(static_cast<float>(272 + 39 * m), static_cast<float>(cellY));
+        ChartCell(272 + 39 * m, cellY);
         StrokeLine(272, static_cast<float>(lowLineY), 737, static_cast<float>(lowLineY), 1, 1, 1, 1);
         StrokeLine(272, static_cast<float>(cellY), 737, static_cast<float>(cellY), 1, 1, 1, 1);
         Centered(MonthNames[m], 272 + 39 * m, 310 + 39 * m, cellY + 5);
@@ -250,7 +238,7 @@ void DrawSummary(const int16_t (&table)[12][4], const char* const (&labels)[4], 
     const int m0 = GameMonth >= 0 && GameMonth < 12 ? GameMonth : 0;
     const int m1 = m0 == 0 ? 11 : m0 - 1;
     for (int r = 0; r < 4; ++r) {
-        const float y = static_cast<float>(322 + 22 * r);
+        const int y = 322 + 22 * r;
         WideCell(290, y);
         ValueCell(480, y);
         ValueCell(605, y);
@@ -285,7 +273,7 @@ void DrawProfitOrLoss()
 {
     const int m0 = GameMonth >= 0 && GameMonth < 12 ? GameMonth : 0;
     const int m1 = m0 == 0 ? 11 : m0 - 1;
-    CopyFrom(RightPanelSlot, 205, 436, 504, 465, 355, 106);
+    CopySlotRegion(RightPanelSlot, 205, 436, 504, 465, 355, 106);
     TotalRowCells();
     Centered("Profit or Loss", 280, 460, 417);
     MonthAxis(255, 275);
@@ -352,9 +340,9 @@ void EnterFinanceScreen()
 
 void DrawFinanceScreen()
 {
-    CopyFrom(MenuSlot, 0, 0, 800, 600, 0, 0);
+    CopySlotRegion(MenuSlot, 0, 0, 800, 600, 0, 0);
     DrawPictureSlot(8, 36, 100, DrawOpaque, 0, 1.0f);
-    CopyFrom(RightPanelSlot, 0, 0, 512, 400, 250, 100);
+    CopySlotRegion(RightPanelSlot, 0, 0, 512, 400, 250, 100);
     StrokeLine(250, 101, 250, 499, 1, 1, 1, 1);
     FillRectangle(37, 101, 249, 499, 0, 0, 0, 1);
     for (int b = 10; b <= 15; ++b)
@@ -364,7 +352,7 @@ void DrawFinanceScreen()
     if (ScreenTab == 1) {
         DrawSummary(MonthlyIncome, IncomeLabels, "Total Income", true);
     } else if (ScreenTab == 2) {
-        CopyFrom(RightPanelSlot, 205, 476, 504, 505, 355, 106);
+        CopySlotRegion(RightPanelSlot, 205, 476, 504, 505, 355, 106);
         DrawSummary(MonthlyExpenses, ExpenseLabels, "Total Expenditure", false);
     } else if (ScreenTab == 3) {
         DrawProfitOrLoss();

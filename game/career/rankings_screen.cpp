@@ -35,12 +35,6 @@ bool IsSlot(int slot)
     return slot >= 0 && slot < SlotCount;
 }
 
-void CopyFrom(int slot, float x1, float y1, float x2, float y2, int x, int y)
-{
-    if (KGraphic* picture = PictureSlots[slot].picture.get())
-        picture->CopyRegion(x1, y1, x2, y2, static_cast<float>(x), static_cast<float>(y));
-}
-
 void BlendButton(int index)
 {
     const Button& b = ButtonTable[index];
@@ -192,7 +186,7 @@ void ShowScheduledFight()
         TheManager.managedBoxers[SelectedSlot] != SelectedBoxer)
         return;
     ButtonTable[11].state = ButtonTable[12].state = ButtonTable[13].state = -1;
-    CopyFrom(RanksSlot, 0, 390, 375, 450, 47, 380);
+    CopySlotRegion(RanksSlot, 0, 390, 375, 450, 47, 380);
     for (int f = 0; f < FightCount; ++f) {
         const Fight& fight = Fights[f];
         if (fight.boxerA != SelectedBoxer || !AfterThisMonth(fight.month, fight.year))
@@ -465,18 +459,18 @@ void EnterRankingsScreen()
 
 void DrawRankingsScreen()
 {
-    CopyFrom(MenuSlot, 0, 0, 800, 600, 0, 0);
+    CopySlotRegion(MenuSlot, 0, 0, 800, 600, 0, 0);
     DrawPictureSlot(8, 36, 100, DrawOpaque, 0, 1.0f);
     DrawPictureSlot(9, 546, 100, DrawOpaque, 0, 1.0f);
-    CopyFrom(RanksSlot, 0, 0, 375, 390, 47, 105);
+    CopySlotRegion(RanksSlot, 0, 0, 375, 390, 47, 105);
     if (RankingsClass >= 1 && RankingsClass <= WeightClassCount)
         Centered(WeightClasses[RankingsClass].name, 101, 361, 118);
-    CopyFrom(MenuSlot, 331, 959, 658, 1012, 432, 105);
+    CopySlotRegion(MenuSlot, 331, 959, 658, 1012, 432, 105);
     for (int b = 13; b <= 16; ++b)
         if (ButtonTable[b].state > 0)
             BlendButton(b);
     for (int i = 0; i < 9; ++i)
-        CopyFrom(MenuSlot, 331, 977, 658, 1013, 432, 157 + 34 * i);
+        CopySlotRegion(MenuSlot, 331, 977, 658, 1013, 432, 157 + 34 * i);
     DrawList();
     DrawSelectedBoxer();
     DrawChosenOpponent();

@@ -34,22 +34,10 @@ bool IsBoxer(int boxer)
     return boxer >= 0 && boxer < BoxerCount;
 }
 
-void CopyFrom(int slot, float x1, float y1, float x2, float y2, int x, int y)
-{
-    if (KGraphic* picture = PictureSlots[slot].picture.get())
-        picture->CopyRegion(x1, y1, x2, y2, static_cast<float>(x), static_cast<float>(y));
-}
-
-void BlendFrom(int slot, float x1, float y1, float x2, float y2, int x, int y, float alpha)
-{
-    if (KGraphic* picture = PictureSlots[slot].picture.get())
-        picture->BlendRegionTransformed(x1, y1, x2, y2, static_cast<float>(x), static_cast<float>(y), 0, 1, alpha);
-}
-
 void BlendButton(int index, float alpha)
 {
     const Button& b = ButtonTable[index];
-    BlendFrom(b.slot, b.srcX, b.srcY, static_cast<float>(b.srcX + b.width), static_cast<float>(b.srcY + b.height),
+    BlendSlotRegion(b.slot, b.srcX, b.srcY, static_cast<float>(b.srcX + b.width), static_cast<float>(b.srcY + b.height),
               b.x, b.y, alpha);
 }
 
@@ -77,21 +65,21 @@ void SetFilterButtons()
 
 void DrawFixedParts()
 {
-    CopyFrom(MenuSlot, 0, 0, 800, 600, 0, 0);
+    CopySlotRegion(MenuSlot, 0, 0, 800, 600, 0, 0);
     DrawPictureSlot(8, 36, 100, DrawOpaque, 0, 1.0f);
     DrawPictureSlot(9, 546, 100, DrawOpaque, 0, 1.0f);
-    CopyFrom(MenuSlot, 0, 841, 375, 959, 44, 375);
-    CopyFrom(MenuSlot, 1, 959, 327, 1012, 432, 105);
-    CopyFrom(MenuSlot, 328, 680, 349, 701, 470, 469);
-    CopyFrom(MenuSlot, 350, 680, 371, 701, 700, 469);
-    CopyFrom(MenuSlot, 0, 841, 375, 859, 44, 131);
+    CopySlotRegion(MenuSlot, 0, 841, 375, 959, 44, 375);
+    CopySlotRegion(MenuSlot, 1, 959, 327, 1012, 432, 105);
+    CopySlotRegion(MenuSlot, 328, 680, 349, 701, 470, 469);
+    CopySlotRegion(MenuSlot, 350, 680, 371, 701, 700, 469);
+    CopySlotRegion(MenuSlot, 0, 841, 375, 859, 44, 131);
     for (int i = 0; i < 9; ++i)
-        CopyFrom(MenuSlot, 1, 977, 327, 1013, 432, 157 + 34 * i);
+        CopySlotRegion(MenuSlot, 1, 977, 327, 1013, 432, 157 + 34 * i);
     for (int i = 0; i < 4; ++i) {
-        BlendFrom(RanksSlot, 0, 486, 375, 512, 44, 149 + 26 * i, 0.6f);
-        CopyFrom(MenuSlot, 157, 865, 185, 884, 180, 399 + 23 * i);
+        BlendSlotRegion(RanksSlot, 0, 486, 375, 512, 44, 149 + 26 * i, 0.6f);
+        CopySlotRegion(MenuSlot, 157, 865, 185, 884, 180, 399 + 23 * i);
         if (i < 3)
-            CopyFrom(MenuSlot, 157, 865, 185, 884, 365, 399 + 23 * i);
+            CopySlotRegion(MenuSlot, 157, 865, 185, 884, 365, 399 + 23 * i);
     }
     Line(44, 106, 419, 106, 1);
     Line(44, 105, 44, 123, 1);
@@ -108,26 +96,26 @@ void DrawFixedParts()
     for (int b = 7; b <= 22; ++b)
         BlendButton(b, 0.8f);
     for (int i = 0; i < 3; ++i) {
-        BlendFrom(RanksSlot, 0, 486, 375, 512, 44, 149 + 26 * (i + 4), 0.6f);
+        BlendSlotRegion(RanksSlot, 0, 486, 375, 512, 44, 149 + 26 * (i + 4), 0.6f);
         DrawNumber(GameFont, SearchMinima[i], 180, 210, 403 + 23 * i, 0);
         DrawNumber(GameFont, SearchMinima[3 + i], 365, 395, 403 + 23 * i, 0);
     }
-    BlendFrom(RanksSlot, 0, 486, 375, 494, 44, 331, 0.6f);
+    BlendSlotRegion(RanksSlot, 0, 486, 375, 494, 44, 331, 0.6f);
     Line(44, 340, 419, 340, 0.8f);
     DrawNumber(GameFont, SearchMinima[6], 180, 210, 472, 0);
     BlendButton(27, 0.8f);
-    BlendFrom(RanksSlot, 0, 451, 375, 457, 44, 279, 0.9f);
-    BlendFrom(RanksSlot, 0, 451, 375, 470, 44, 260, 0.9f);
-    BlendFrom(RanksSlot, 0, 451, 50, 469, 70, 303, 0.9f);
-    BlendFrom(RanksSlot, 0, 451, 63, 469, 198, 303, 0.9f);
+    BlendSlotRegion(RanksSlot, 0, 451, 375, 457, 44, 279, 0.9f);
+    BlendSlotRegion(RanksSlot, 0, 451, 375, 470, 44, 260, 0.9f);
+    BlendSlotRegion(RanksSlot, 0, 451, 50, 469, 70, 303, 0.9f);
+    BlendSlotRegion(RanksSlot, 0, 451, 63, 469, 198, 303, 0.9f);
     Line(75, 303, 125, 303, 0.8f);
     Line(75, 322, 125, 322, 0.8f);
     Line(198, 303, 270, 303, 0.8f);
     Line(198, 322, 270, 322, 0.8f);
     Line(44, 260, 419, 260, 0.8f);
     Line(44, 285, 419, 285, 0.8f);
-    CopyFrom(RanksSlot, 378, 68, 512, 90, 138, 261);
-    CopyFrom(RanksSlot, 378, 93, 512, 115, 270, 261);
+    CopySlotRegion(RanksSlot, 378, 68, 512, 90, 138, 261);
+    CopySlotRegion(RanksSlot, 378, 93, 512, 115, 270, 261);
     DrawNumber(GameFont, OfferYears, 85, 118, 307, 0);
     char shares[16];
     std::snprintf(shares, sizeof shares, "%d %%", OfferShares);

@@ -50,12 +50,6 @@ void SetChoiceButton(int button)
               97, 603, static_cast<int16_t>(146 + 132 * (button - 1)), 1, 1, CornerSlot);
 }
 
-void CopyFrom(float x1, float y1, float x2, float y2, float x, float y)
-{
-    if (KGraphic* picture = PictureSlots[CornerSlot].picture.get())
-        picture->CopyRegion(x1, y1, x2, y2, x, y);
-}
-
 void Centered(const char* text, int x1, int x2, int y)
 {
     DrawTextCentered(GameFont, text, x1, x2, y, 0);
@@ -118,7 +112,7 @@ void EnterCornerScreen()
 
 void DrawCornerScreen()
 {
-    CopyFrom(0, 0, 800, 600, 0, 0);
+    CopySlotRegion(CornerSlot, 0, 0, 800, 600, 0, 0);
     if (KGraphic* picture = PictureSlots[CornerSlot].picture.get())
         for (int b = 1; b <= 4; ++b) {
             const Button& button = ButtonTable[b];
@@ -127,13 +121,13 @@ void DrawCornerScreen()
         }
     for (int i = 0; i < DamageSpotCount; ++i) {
         const int v = FightState.DamageSpots[i];
-        const float top = static_cast<float>(130 * i);
-        CopyFrom(157, 1003, static_cast<float>(307 - v), 1013, 43, 125 + top);
+        const int top = 130 * i;
+        CopySlotRegion(CornerSlot, 157, 1003, static_cast<float>(307 - v), 1013, 43, 125 + top);
         const float row = static_cast<float>(100 * i);
         if (v > 40 && v < 76)
-            CopyFrom(0, 600 + row, 151, 697 + row, 42, 21 + top);
+            CopySlotRegion(CornerSlot, 0, 600 + row, 151, 697 + row, 42, 21 + top);
         if (v > 75)
-            CopyFrom(156, 600 + row, 308, 697 + row, 42, 21 + top);
+            CopySlotRegion(CornerSlot, 156, 600 + row, 308, 697 + row, 42, 21 + top);
     }
     Centered(StrategyNames[ChoiceIndex(FightState.Strategy)], 600, 755, 256);
     Centered(StyleNames[ChoiceIndex(FightState.FightingStyle)], 600, 755, 389);
@@ -152,7 +146,7 @@ void DrawCornerScreen()
     DrawScores();
     const int round = FightState.CurrentRound;
     if (round > 0)
-        CopyFrom(811, static_cast<float>(9 + 59 * round), 891, static_cast<float>(68 + 59 * round), 380, 340);
+        CopySlotRegion(CornerSlot, 811, static_cast<float>(9 + 59 * round), 891, static_cast<float>(68 + 59 * round), 380, 340);
     DrawStatusAndHelp();
     DrawHoveredButton();
 }

@@ -107,18 +107,6 @@ void DrawBars(int16_t who, int left)
     DrawBar(fighter.speed, left + 100);
 }
 
-void CopyFrom(int slot, float x1, float y1, float x2, float y2, float x, float y)
-{
-    if (KGraphic* picture = PictureSlots[slot].picture.get())
-        picture->CopyRegion(x1, y1, x2, y2, x, y);
-}
-
-void BlendFrom(int slot, float x1, float y1, float x2, float y2, float x, float y, float alpha)
-{
-    if (KGraphic* picture = PictureSlots[slot].picture.get())
-        picture->BlendRegionTransformed(x1, y1, x2, y2, x, y, 0.0f, 1.0f, alpha);
-}
-
 void DrawClock()
 {
     FillRectangle(550.0f, 139.0f, 550.0f + 1.19f * static_cast<float>(FightState.RoundClock), 158.0f, 1.0f, 0.0f, 0.0f,
@@ -240,7 +228,7 @@ void EnterFightScreen()
 void DrawFightScreen()
 {
     SetSmoothing(true);
-    CopyFrom(RingSlot, 0, 0, 800, 600, 0, 0);
+    CopySlotRegion(RingSlot, 0, 0, 800, 600, 0, 0);
     if (RunRoundFrame(ElapsedMilliseconds(), [] { GoTo(CornerScreen); }) == FightIsOver) {
         GoTo(FightResultScreen);
         return;
@@ -258,23 +246,23 @@ void DrawFightScreen()
     DrawClock();
     if (FightState.CrowdFlash > 0) {
         const float left = 250.0f + 125.0f * static_cast<float>(FightState.CrowdFlash);
-        CopyFrom(RingSlot, left, 625, left + 125.0f, 725, 0, 502);
+        CopySlotRegion(RingSlot, left, 625, left + 125.0f, 725, 0, 502);
     }
     const int16_t count = FightState.RefereeCount;
     if (count > 9 && count < RefereeStopped)
-        BlendFrom(FallingSlot, 381, 866, 500, 914, 190, 220, 1.0f);
+        BlendSlotRegion(FallingSlot, 381, 866, 500, 914, 190, 220, 1.0f);
     if (count > 105)
-        BlendFrom(FallingSlot, 385, 920, 492, 957, 195, 220, 1.0f);
+        BlendSlotRegion(FallingSlot, 385, 920, 492, 957, 195, 220, 1.0f);
     if (count >= 0 && count <= 9) {
         const float column = static_cast<float>(count / 3);
         const float row = static_cast<float>(count % 3);
-        BlendFrom(FallingSlot, 6 + 125 * column, 818 + 48 * row, 125 + 125 * column, 866 + 48 * row, 190, 220, 1.0f);
+        BlendSlotRegion(FallingSlot, 6 + 125 * column, 818 + 48 * row, 125 + 125 * column, 866 + 48 * row, 190, 220, 1.0f);
     }
     DrawCommentary(fight);
     DrawStatusAndHelp();
     DrawHoveredButton();
     for (const SpeedButton& button : SpeedButtons)
-        BlendFrom(RingSlot, button.srcX, 645, button.srcX + 78, 685, button.x, 428, 0.8f);
+        BlendSlotRegion(RingSlot, button.srcX, 645, button.srcX + 78, 685, button.x, 428, 0.8f);
 }
 
 void UpdateFightScreen()

@@ -51,23 +51,6 @@ int ListMonthFights(int16_t rows[MonthFightRows])
     return n;
 }
 
-KGraphic* Menu()
-{
-    return PictureSlots[MenuSlot].picture.get();
-}
-
-void CopyMenu(float x1, float y1, float x2, float y2, int x, int y)
-{
-    if (KGraphic* menu = Menu())
-        menu->CopyRegion(x1, y1, x2, y2, static_cast<float>(x), static_cast<float>(y));
-}
-
-void BlendMenu(float x1, float y1, float x2, float y2, int x, int y, float alpha)
-{
-    if (KGraphic* menu = Menu())
-        menu->BlendRegionTransformed(x1, y1, x2, y2, static_cast<float>(x), static_cast<float>(y), 0, 1, alpha);
-}
-
 void Centered(const char* text, int x1, int x2, int y)
 {
     DrawTextCentered(GameFont, text, x1, x2, y, 0);
@@ -124,8 +107,8 @@ void DrawFightRows()
         Centered(text, 440, 750, 150 + 64 * r);
     }
     for (int r = 0; r < n; ++r) {
-        BlendMenu(378, 926, 410, 958, 434, 124 + 64 * r, 0.8f);
-        BlendMenu(416, 926, 448, 958, 724, 124 + 64 * r, 0.8f);
+        BlendSlotRegion(MenuSlot, 378, 926, 410, 958, 434, 124 + 64 * r, 0.8f);
+        BlendSlotRegion(MenuSlot, 416, 926, 448, 958, 724, 124 + 64 * r, 0.8f);
     }
     for (int r = n; r < MonthFightRows; ++r)
         Centered("NO MATCH SCHEDULED", 440, 755, 133 + 64 * r);
@@ -133,9 +116,9 @@ void DrawFightRows()
 
 void DrawManagerSkills()
 {
-    CopyMenu(453, 841, 828, 959, 47, 105);
+    CopySlotRegion(MenuSlot, 453, 841, 828, 959, 47, 105);
     for (int i = 0; i < 5; ++i)
-        BlendMenu(459, 815, 565, 831, 52, 129 + 18 * i, 0.7f);
+        BlendSlotRegion(MenuSlot, 459, 815, 565, 831, 52, 129 + 18 * i, 0.7f);
     char text[96];
     const char* nation =
         TheManager.nation >= 1 && TheManager.nation <= NationCount ? Nations[TheManager.nation].shortName : "";
@@ -234,7 +217,7 @@ void DrawCareer()
 {
     char text[64];
     FillRectangle(48, 230, 422, 458, 1, 1, 1, 0.2f);
-    CopyMenu(453, 841, 828, 859, 47, 230);
+    CopySlotRegion(MenuSlot, 453, 841, 828, 859, 47, 230);
     Centered("Manager Career Statistics", 40, 430, 234);
     Centered("Last 10 Matches Result", 40, 430, 255);
     BlackLine(120, 269, 350, 269);
@@ -323,13 +306,13 @@ void EnterPreFightScreen()
 
 void DrawPreFightScreen()
 {
-    CopyMenu(0, 0, 800, 600, 0, 0);
+    CopySlotRegion(MenuSlot, 0, 0, 800, 600, 0, 0);
     DrawPictureSlot(8, 36, 100, DrawOpaque, 0, 1.0f);
     DrawPictureSlot(9, 546, 100, DrawOpaque, 0, 1.0f);
     for (int k = 0; k < MonthFightRows; k += 2)
         FillRectangle(433, static_cast<float>(107 + 64 * k), 757, static_cast<float>(171 + 64 * k), 1, 1, 1, 0.2f);
     DrawFightRows();
-    BlendMenu(344, 792, 429, 824, 339, 462, 0.8f);
+    BlendSlotRegion(MenuSlot, 344, 792, 429, 824, 339, 462, 0.8f);
     DrawManagerSkills();
     Centered("Proceed to the next month", 10, 370, 465);
     Centered("(You need to play all remaining fights)", 10, 370, 480);

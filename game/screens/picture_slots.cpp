@@ -77,3 +77,19 @@ void FreePictureSlots()
     for (PictureSlot& slot : PictureSlots)
         slot.picture.reset();
 }
+
+void CopySlotRegion(int slot, float x1, float y1, float x2, float y2, int x, int y)
+{
+    if (slot < 0 || slot >= PictureSlotCount)
+        return;
+    if (KGraphic* picture = PictureSlots[slot].picture.get())
+        picture->CopyRegion(x1, y1, x2, y2, static_cast<float>(x), static_cast<float>(y));
+}
+
+void BlendSlotRegion(int slot, float x1, float y1, float x2, float y2, int x, int y, float alpha)
+{
+    if (slot < 0 || slot >= PictureSlotCount)
+        return;
+    if (KGraphic* picture = PictureSlots[slot].picture.get())
+        picture->BlendRegionTransformed(x1, y1, x2, y2, static_cast<float>(x), static_cast<float>(y), 0, 1, alpha);
+}

@@ -28,6 +28,11 @@ enum PictureDrawMode { DrawOpaque = 1, DrawBlended = 2, DrawTransformed = 3 };
 // transformed mode turns about the cell's centre with alpha 1. An empty slot draws nothing.
 void DrawPictureSlot(int slot, int x, int y, int mode, int angle, float zoom);
 
+// A region of the slot's picture drawn 1:1 with its top left at (x, y): opaque, or with the
+// picture's alpha times `alpha`. An empty slot draws nothing.
+void CopySlotRegion(int slot, float x1, float y1, float x2, float y2, int x, int y);
+void BlendSlotRegion(int slot, float x1, float y1, float x2, float y2, int x, int y, float alpha);
+
 struct CellRectangle {
     float x1, y1, x2, y2;  // right and bottom exclusive
 };
