@@ -1,7 +1,10 @@
 // The launcher: tests the display, lets the player choose full screen and colour depth,
 // stores the choice in `prefs` and starts the game.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "kit/display.h"
 #include "kit/graphic.h"
@@ -41,6 +44,19 @@ int Fail(std::unique_ptr<KDisplay>& display)
     LauncherDisplay = nullptr;
     display.reset();
     return 1;
+}
+
+// The game beside the launcher, and nothing else of that name: a failed start is shown
+// rather than handed to a desktop opener that might run whatever the file is.
+bool StartGame()
+{
+    const std::string game = ProgramRelativePath("game");
+    if (StartProgram(game.c_str()))
+        return true;
+    char text[4200];
+    std::snprintf(text, sizeof text, "Could not start the game %s: %s", game.c_str(), std::strerror(errno));
+    ShowMessageBox("Pugnara", text);
+    return false;
 }
 
 }  // namespace
@@ -114,9 +130,9 @@ int main()
     // The display mode is restored before the game opens its own.
     WaitMilliseconds(150);
     if (!WritePrefs(ProgramRelativePath("prefs")))
-        std::fprintf(stderr, "launcher: could not write prefs\n");
+        std::fprintf(stderr, "launcher: could not write prefs: %s\n", std::strerror(errno));
     WaitMilliseconds(150);
-    if (StartRequested == 1)
-        ShellOpen(ProgramRelativePath("game").c_str(), false);
+    if (StartRequested == 1 && !StartGame())
+        return 1;
     return 0;
 }

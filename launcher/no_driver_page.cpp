@@ -78,6 +78,6 @@ bool ShowNoDriverPage(KDisplay& display)
     // Read once, also when the window is closing: the position decides all the same.
     if (!IsInDownloadArea(CursorX(), CursorY()))
         return false;
-    ShellOpen(DriverDownloadAddress().c_str(), true);
+    OpenWebPage(DriverDownloadAddress().c_str());
     return true;
 }
