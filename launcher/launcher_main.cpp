@@ -74,8 +74,10 @@ int main()
     char title[512];
     std::snprintf(title, sizeof title, "PGR%d", CurrentYear());
 
-    // A short-lived window, only to learn whether OpenGL has a hardware driver.
-    if (!display->OpenDisplay(640, 480, static_cast<uint16_t>(-1), windowed != 0, title))
+    // A short-lived window, only to learn whether OpenGL has a hardware driver. Both of the
+    // launcher's windows are small centred windows whatever `prefs` says: full screen is a
+    // choice for the game alone.
+    if (!display->OpenDisplay(640, 480, static_cast<uint16_t>(-1), true, title))
         return Fail(display);
     // Choosing the driver download ends the launcher: no options, no `prefs`, no game.
     if (!display->IsHardwareAccelerated() && ShowNoDriverPage(*display)) {
@@ -84,7 +86,7 @@ int main()
     }
 
     display = std::make_unique<KDisplay>();
-    if (!display->OpenDisplay(320, 240, static_cast<uint16_t>(-1), windowed != 0, title))
+    if (!display->OpenDisplay(320, 240, static_cast<uint16_t>(-1), true, title))
         return Fail(display);
     LauncherDisplay = display.get();
     if (!LoadLauncherGraphics())
