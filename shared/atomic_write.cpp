@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -47,6 +48,10 @@ bool WriteFileAtomically(const std::string& path, const void* bytes, size_t size
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
         return false;
+    // mkstemp makes the file private; the new file gets the mode an ordinary create would.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(descriptor, static_cast<mode_t>(0666 & ~mask));
     bool done = WriteAll(descriptor, static_cast<const unsigned char*>(bytes), size) && fsync(descriptor) == 0;
     int failure = done ? 0 : errno;
     if (close(descriptor) != 0 && done) {

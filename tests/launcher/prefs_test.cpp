@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "launcher/launcher_state.h"
@@ -137,6 +138,18 @@ TEST(Prefs, TheFileIsReplacedAndNeverWrittenThroughALink)
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
     EXPECT_EQ(ReadWhole(path), Bytes({1, 0, 0, 0, 16, 0, 0, 0}));
     EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"elsewhere", "prefs"}));
+}
+
+TEST(Prefs, TheNewFileHasTheModeOfAnOrdinaryCreate)
+{
+    TempFolder folder;
+    const std::string path = folder.Path() + "/prefs";
+    const mode_t saved = umask(022);
+    const bool written = WritePrefs(path);
+    umask(saved);
+    ASSERT_TRUE(written);
+    const auto permissions = std::filesystem::status(path).permissions();
+    EXPECT_EQ(static_cast<unsigned>(permissions), 0644u);
 }
 
 TEST(Prefs, AFolderThatCannotHoldTheFileIsReportedAndLeavesNothing)
