@@ -1,7 +1,10 @@
 // The launcher: tests the display, lets the player choose full screen and colour depth,
 // stores the choice in `prefs` and starts the game.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "kit/display.h"
 #include "kit/graphic.h"
@@ -43,6 +46,19 @@ int Fail(std::unique_ptr<KDisplay>& display)
     return 1;
 }
 
+// The game beside the launcher, and nothing else of that name: a failed start is shown
+// rather than handed to a desktop opener that might run whatever the file is.
+bool StartGame()
+{
+    const std::string game = ProgramRelativePath("game");
+    if (StartProgram(game.c_str()))
+        return true;
+    char text[4200];
+    std::snprintf(text, sizeof text, "Could not start the game %s: %s", game.c_str(), std::strerror(errno));
+    ShowMessageBox("Pugnara", text);
+    return false;
+}
+
 }  // namespace
 
 int main()
@@ -58,8 +74,10 @@ int main()
     char title[512];
     std::snprintf(title, sizeof title, "PGR%d", CurrentYear());
 
-    // A short-lived window, only to learn whether OpenGL has a hardware driver.
-    if (!display->OpenDisplay(640, 480, static_cast<uint16_t>(-1), windowed != 0, title))
+    // A short-lived window, only to learn whether OpenGL has a hardware driver. Both of the
+    // launcher's windows are small centred windows whatever `prefs` says: full screen is a
+    // choice for the game alone.
+    if (!display->OpenDisplay(640, 480, static_cast<uint16_t>(-1), true, title))
         return Fail(display);
     // Choosing the driver download ends the launcher: no options, no `prefs`, no game.
     if (!display->IsHardwareAccelerated() && ShowNoDriverPage(*display)) {
@@ -68,7 +86,7 @@ int main()
     }
 
     display = std::make_unique<KDisplay>();
-    if (!display->OpenDisplay(320, 240, static_cast<uint16_t>(-1), windowed != 0, title))
+    if (!display->OpenDisplay(320, 240, static_cast<uint16_t>(-1), true, title))
         return Fail(display);
     LauncherDisplay = display.get();
     if (!LoadLauncherGraphics())
@@ -114,9 +132,9 @@ int main()
     // The display mode is restored before the game opens its own.
     WaitMilliseconds(150);
     if (!WritePrefs(ProgramRelativePath("prefs")))
-        std::fprintf(stderr, "launcher: could not write prefs\n");
+        std::fprintf(stderr, "launcher: could not write prefs: %s\n", std::strerror(errno));
     WaitMilliseconds(150);
-    if (StartRequested == 1)
-        ShellOpen(ProgramRelativePath("game").c_str(), false);
+    if (StartRequested == 1 && !StartGame())
+        return 1;
     return 0;
 }
