@@ -3,6 +3,7 @@
 // Every cell shows the boxer from above, facing the bottom of the cell, centred on the cell.
 #include "rendered.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -38,13 +39,44 @@ render3d::Settings SpriteLight()
     s.lights = {key, fill};
     s.ambient = Vec3(0.3f, 0.3f, 0.34f);
     s.ambientGround = Vec3(0.12f, 0.1f, 0.09f);
-    s.transparentGround = true;
-    s.groundZ = 0;
-    s.shadowAlpha = 0.42f;
-    s.groundShadowDirection = Vec3(-0.04f, -0.06f, 1);
-    s.groundShadowSoftness = 2.2f;
     s.exposure = 1.1f;
     return s;
+}
+
+// The shadow on the canvas: dark and tight round the body, gone within a few pixels. A soft
+// wide shadow runs two men in a clinch into one grey blob; a narrow dark rim keeps each man's
+// outline, and the gloves' colours, clear where he stands over the other.
+void AddContactShadow(Image& cell)
+{
+    constexpr int Reach = 4;
+    constexpr float Darkest = 0.66f, Solid = 0.8f, Gone = 4.2f;
+    const Image body = cell;
+    for (int y = 0; y < cell.height; ++y) {
+        for (int x = 0; x < cell.width; ++x) {
+            float shadow = 0;
+            for (int j = -Reach; j <= Reach; ++j) {
+                for (int i = -Reach; i <= Reach; ++i) {
+                    const int nx = x + i, ny = y + j;
+                    if (nx < 0 || ny < 0 || nx >= cell.width || ny >= cell.height) continue;
+                    const float a = static_cast<float>(body.Pixel(nx, ny)[3]) / 255.f;
+                    if (a <= 0) continue;
+                    const float d = std::sqrt(static_cast<float>(i * i + j * j));
+                    const float fade = d <= Solid ? 1.f : std::max(0.f, (Gone - d) / (Gone - Solid));
+                    shadow = std::max(shadow, a * fade);
+                }
+            }
+            shadow *= Darkest;
+            uint8_t* p = cell.Pixel(x, y);
+            const float a = static_cast<float>(p[3]) / 255.f;
+            const float out = a + shadow * (1 - a);
+            if (out <= 0) continue;
+            // Body over shadow; the shadow's own colour is a warm near-black.
+            static const float shade[3] = {6, 4, 3};
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<uint8_t>(std::lround((static_cast<float>(p[c]) * a + shade[c] * shadow * (1 - a)) / out));
+            p[3] = static_cast<uint8_t>(std::lround(out * 255));
+        }
+    }
 }
 
 Image RenderCell(const rig::Pose& pose, const rig::Look& look, int w, int h, float pxPerCm)
@@ -59,7 +91,9 @@ Image RenderCell(const rig::Pose& pose, const rig::Look& look, int w, int h, flo
     cam.down = Vec3(0, 1, 0);
     cam.forward = Vec3(0, 0, -1);
     cam.halfWidth = static_cast<float>(w) * 0.5f / pxPerCm;
-    return render3d::Render(scene, cam, w, h, SpriteLight());
+    Image cell = render3d::Render(scene, cam, w, h, SpriteLight());
+    AddContactShadow(cell);
+    return cell;
 }
 
 rig::Pose Guard(float bob)
