@@ -24,6 +24,10 @@
 #include "kit/system.h"
 #include "kit_test_support.h"
 
+// Last: Xlib's macros would clash with the names above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace {
 
 bool OnPath(const char* program)
@@ -134,6 +138,22 @@ protected:
 
 pid_t X11Test::server_ = -1;
 std::string X11Test::display_;
+
+// A pixel of the screen as the X server holds it: what the player sees, 0xRRGGBB.
+unsigned long ScreenPixel(const std::string& display, int x, int y)
+{
+    ::Display* server = XOpenDisplay(display.c_str());
+    if (!server) {
+        return ~0ul;
+    }
+    XImage* image = XGetImage(server, DefaultRootWindow(server), x, y, 1, 1, AllPlanes, ZPixmap);
+    unsigned long pixel = image ? XGetPixel(image, 0, 0) & 0xFFFFFF : ~0ul;
+    if (image) {
+        XDestroyImage(image);
+    }
+    XCloseDisplay(server);
+    return pixel;
+}
 
 // The window is centred on the 1024 x 768 screen at (112, 84).
 TEST_F(X11Test, PointerOutsideTheWindowHasTrueNegativeCoordinates)
@@ -255,6 +275,39 @@ TEST_F(X11Test, PresentWaitsInTheBackgroundAndEndsOnSigterm)
     EXPECT_GE(waited, std::chrono::milliseconds(250));
     EXPECT_TRUE(display.QuitPending());
     SDL_DestroyWindow(other);
+}
+
+// A window that another program's window covered gets its picture back, though the frames
+// after go on drawing the same picture and none of them would be swapped for itself.
+TEST_F(X11Test, ACoveredWindowGetsItsPictureBack)
+{
+    KDisplay display;
+    ASSERT_TRUE(display.OpenDisplay(800, 600, 0xFFFF, true, "PUGNARA"));
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            display.SetViewTransform(0, 0, 0, 1, true);
+            FillRectangle(0, 0, 800, 600, 0, 1, 0, 1);
+            display.PresentFrame(false);
+        }
+    };
+    frames(5);
+    EXPECT_EQ(ScreenPixel(display_, 512, 384), 0x00FF00u);
+    ::Display* other = XOpenDisplay(display_.c_str());
+    ASSERT_NE(other, nullptr);
+    XSetWindowAttributes attributes;
+    attributes.background_pixel = 0xFF0000;
+    attributes.override_redirect = True;
+    Window cover = XCreateWindow(other, DefaultRootWindow(other), 412, 284, 200, 200, 0, CopyFromParent,
+                                 InputOutput, CopyFromParent, CWBackPixel | CWOverrideRedirect, &attributes);
+    XMapWindow(other, cover);
+    XSync(other, False);
+    frames(10);
+    EXPECT_EQ(ScreenPixel(display_, 512, 384), 0xFF0000u) << "covered";
+    XDestroyWindow(other, cover);
+    XSync(other, False);
+    XCloseDisplay(other);
+    frames(10);
+    EXPECT_EQ(ScreenPixel(display_, 512, 384), 0x00FF00u) << "uncovered";
 }
 
 }  // namespace
