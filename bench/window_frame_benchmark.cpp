@@ -6,19 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <time.h>
-#include <unistd.h>
 
 #include "game/fight/fight_state.h"
 #include "game/fight/pre_fight_screen.h"
@@ -34,6 +28,7 @@
 #include "kit/graphic.h"
 #include "kit/input.h"
 #include "kit/system.h"
+#include "tests/kit/xvfb_server.h"
 
 // Last: Xlib's macros would clash with the names above.
 #include <X11/Xlib.h>
@@ -61,42 +56,15 @@ pid_t Server = -1;
 
 void StopServer()
 {
-    if (Server > 0) {
-        kill(Server, SIGTERM);
-        waitpid(Server, nullptr, 0);
-        Server = -1;
-    }
+    StopXvfb(Server);
 }
 
-// Xvfb -displayfd writes its display number once it accepts clients.
 bool StartServer()
 {
-    int fds[2];
-    if (pipe(fds) != 0)
+    const std::string display = StartXvfb(Server);
+    if (display.empty())
         return false;
-    Server = fork();
-    if (Server == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        dup2(fds[1], 3);
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 2);
-        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    pollfd waiting{fds[0], POLLIN, 0};
-    while (poll(&waiting, 1, 10000) > 0) {
-        char c = 0;
-        if (read(fds[0], &c, 1) != 1 || c == '\n')
-            break;
-        number += c;
-    }
-    close(fds[0]);
-    if (number.empty())
-        return false;
-    setenv("DISPLAY", (":" + number).c_str(), 1);
+    setenv("DISPLAY", display.c_str(), 1);
     std::atexit(StopServer);
     return true;
 }

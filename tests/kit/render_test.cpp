@@ -50,11 +50,7 @@ protected:
 
     DecodedImage Shot()
     {
-        DecodedImage shot;
-        std::string path = scratch_.File("shot.tga");
-        EXPECT_TRUE(display_->SaveScreenImage(path.c_str(), 2, 0, 0));
-        EXPECT_TRUE(DecodeImageFile(path, shot));
-        return shot;
+        return Screenshot(*display_, scratch_);
     }
 
     std::unique_ptr<KGraphic> Picture(const DecodedImage& image, const char* name = "picture.tga")
@@ -74,6 +70,10 @@ KDisplay* RenderTest::display_ = nullptr;
 
 ::testing::AssertionResult IsColour(const DecodedImage& shot, int x, int y, int r, int g, int b, int tolerance = 0)
 {
+    if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) {
+        return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is outside the "
+                                             << shot.width << " x " << shot.height << " shot";
+    }
     const uint8_t* p = PixelAt(shot, x, y);
     if (std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance) {
         return ::testing::AssertionSuccess();
@@ -276,42 +276,48 @@ TEST_F(RenderTest, LinesRunThroughPixelCentres)
     EXPECT_TRUE(IsColour(shot, 71, 20, 0, 0, 0));
 }
 
+// A display of its own, once where the back buffer keeps the presented frame and once
+// where the kit copies it at every present.
+class PresentedFrameTest : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        SetFrameCopiesForTests(GetParam());
+        if (!display.OpenDisplay(ScreenWidth, ScreenHeight, 0, true, "PUGNARA")) {
+            GTEST_SKIP() << "no GL context can be made here";
+        }
+    }
+    void TearDown() override
+    {
+        display.CloseDisplay();
+        SetFrameCopiesForTests(false);
+    }
+
+    KDisplay display;
+    ScratchFolder scratch;
+};
+
+INSTANTIATE_TEST_SUITE_P(CopiesOrNot, PresentedFrameTest, testing::Bool());
+
 // The JPEG of F12 is taken before the clear and shows the frame last presented, whether
 // the back buffer kept it or the kit copied it at the present; once the frame is cleared
 // the back buffer is what counts.
-TEST(PresentedFrameTest, ScreenshotsBeforeTheClearShowThePresentedFrame)
+TEST_P(PresentedFrameTest, ScreenshotsBeforeTheClearShowThePresentedFrame)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    for (bool copies : {false, true}) {
-        SetFrameCopiesForTests(copies);
-        KDisplay display;
-        if (!display.OpenDisplay(ScreenWidth, ScreenHeight, 0, true, "PUGNARA")) {
-            SetFrameCopiesForTests(false);
-            GTEST_SKIP() << "no GL context can be made here";
-        }
-        ScratchFolder scratch;
-        display.SetViewTransform(0, 0, 0, 1, true);
-        FillRectangle(0, 0, 100, 80, 1, 0, 0, 1);
-        display.PresentFrame(false);
-        display.ResetViewTransform();
-        std::string jpeg = scratch.File("shot.jpg");
-        ASSERT_TRUE(display.SaveScreenImage(jpeg.c_str(), 1, 50, 40));
-        DecodedImage previous;
-        ASSERT_TRUE(DecodeImageFile(jpeg, previous));
-        EXPECT_EQ(previous.width, 50);
-        EXPECT_EQ(previous.height, 40);
-        EXPECT_TRUE(IsColour(previous, 25, 20, 255, 0, 0, 8)) << "copies " << copies;
+    display.SetViewTransform(0, 0, 0, 1, true);
+    FillRectangle(0, 0, 100, 80, 1, 0, 0, 1);
+    display.PresentFrame(false);
+    display.ResetViewTransform();
+    DecodedImage previous = Screenshot(display, scratch, 1, 50, 40);
+    EXPECT_EQ(previous.width, 50);
+    EXPECT_EQ(previous.height, 40);
+    EXPECT_TRUE(IsColour(previous, 25, 20, 255, 0, 0, 8));
 
-        display.SetBackgroundColor(0, 1, 0, 1);
-        display.SetViewTransform(0, 0, 0, 1, true);
-        std::string tga = scratch.File("shot.tga");
-        ASSERT_TRUE(display.SaveScreenImage(tga.c_str(), 2, 0, 0));
-        DecodedImage current;
-        ASSERT_TRUE(DecodeImageFile(tga, current));
-        EXPECT_TRUE(IsColour(current, 50, 40, 0, 255, 0)) << "copies " << copies;
-    }
-    SetFrameCopiesForTests(false);
+    display.SetBackgroundColor(0, 1, 0, 1);
+    display.SetViewTransform(0, 0, 0, 1, true);
+    EXPECT_TRUE(IsColour(Screenshot(display, scratch), 50, 40, 0, 255, 0));
 }
 
 // The present waits for the frame's time: after a pause (which starts a new schedule)
@@ -397,54 +403,35 @@ TEST_F(RenderTest, OnlyFramesThatChangeThePictureAreSwapped)
 
 // Both screenshots of F12 show the frame on screen while frames are not swapped: the JPEG
 // before the clear, the TGA of the frame drawn so far, which then is swapped as a whole.
-TEST(PresentedFrameTest, ScreenshotsShowTheFrameOnScreenWhileNothingIsSwapped)
+TEST_P(PresentedFrameTest, ScreenshotsShowTheFrameOnScreenWhileNothingIsSwapped)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    for (bool copies : {false, true}) {
-        SetFrameCopiesForTests(copies);
-        KDisplay display;
-        if (!display.OpenDisplay(ScreenWidth, ScreenHeight, 0, true, "PUGNARA")) {
-            SetFrameCopiesForTests(false);
-            GTEST_SKIP() << "no GL context can be made here";
-        }
-        ScratchFolder scratch;
-        auto redFrame = [&] {
-            display.SetViewTransform(0, 0, 0, 1, true);
-            FillRectangle(0, 0, 100, 80, 1, 0, 0, 1);
-        };
-        for (int i = 0; i < 3; ++i) {
-            display.ResetViewTransform();
-            redFrame();
-            display.PresentFrame(false);
-        }
-        const uint64_t swaps = Swaps();
+    auto redFrame = [&] {
+        display.SetViewTransform(0, 0, 0, 1, true);
+        FillRectangle(0, 0, 100, 80, 1, 0, 0, 1);
+    };
+    for (int i = 0; i < 3; ++i) {
         display.ResetViewTransform();
-        std::string jpeg = scratch.File("shot.jpg");
-        ASSERT_TRUE(display.SaveScreenImage(jpeg.c_str(), 1, 0, 0));
         redFrame();
-        FillRectangle(10, 10, 20, 20, 0, 0, 1, 1);
-        std::string tga = scratch.File("shot.tga");
-        ASSERT_TRUE(display.SaveScreenImage(tga.c_str(), 2, 0, 0));
-        FillRectangle(30, 30, 40, 40, 0, 1, 0, 1);  // the pointer, after the TGA
         display.PresentFrame(false);
-        EXPECT_EQ(Swaps(), swaps + 1) << "copies " << copies;
-        DecodedImage shot;
-        ASSERT_TRUE(DecodeImageFile(jpeg, shot));
-        EXPECT_TRUE(IsColour(shot, 50, 40, 255, 0, 0, 8)) << "copies " << copies;
-        ASSERT_TRUE(DecodeImageFile(tga, shot));
-        EXPECT_TRUE(IsColour(shot, 50, 40, 255, 0, 0)) << "copies " << copies;
-        EXPECT_TRUE(IsColour(shot, 15, 15, 0, 0, 255)) << "copies " << copies;
-        EXPECT_TRUE(IsColour(shot, 35, 35, 255, 0, 0)) << "copies " << copies;
-
-        // The swapped frame is the one on screen now, pointer and all.
-        display.ResetViewTransform();
-        ASSERT_TRUE(display.SaveScreenImage(tga.c_str(), 2, 0, 0));
-        ASSERT_TRUE(DecodeImageFile(tga, shot));
-        EXPECT_TRUE(IsColour(shot, 15, 15, 0, 0, 255)) << "copies " << copies;
-        EXPECT_TRUE(IsColour(shot, 35, 35, 0, 255, 0)) << "copies " << copies;
     }
-    SetFrameCopiesForTests(false);
+    const uint64_t swaps = Swaps();
+    display.ResetViewTransform();
+    EXPECT_TRUE(IsColour(Screenshot(display, scratch, 1), 50, 40, 255, 0, 0, 8));
+    redFrame();
+    FillRectangle(10, 10, 20, 20, 0, 0, 1, 1);
+    DecodedImage shot = Screenshot(display, scratch);
+    EXPECT_TRUE(IsColour(shot, 50, 40, 255, 0, 0));
+    EXPECT_TRUE(IsColour(shot, 15, 15, 0, 0, 255));
+    EXPECT_TRUE(IsColour(shot, 35, 35, 255, 0, 0));
+    FillRectangle(30, 30, 40, 40, 0, 1, 0, 1);  // the pointer, after the TGA
+    display.PresentFrame(false);
+    EXPECT_EQ(Swaps(), swaps + 1);
+
+    // The swapped frame is the one on screen now, pointer and all.
+    display.ResetViewTransform();
+    shot = Screenshot(display, scratch);
+    EXPECT_TRUE(IsColour(shot, 15, 15, 0, 0, 255));
+    EXPECT_TRUE(IsColour(shot, 35, 35, 0, 255, 0));
 }
 
 // Pictures replaced while a frame is drawn (as a screen's input step changes screens), where
@@ -459,11 +446,7 @@ TEST_F(RenderTest, ChangesBehindTheRecordShowTheNextFrame)
     };
     auto onScreen = [&] {
         display_->ResetViewTransform();
-        DecodedImage shot;
-        std::string path = scratch_.File("previous.tga");
-        EXPECT_TRUE(display_->SaveScreenImage(path.c_str(), 2, 0, 0));
-        EXPECT_TRUE(DecodeImageFile(path, shot));
-        return shot;
+        return Screenshot(*display_, scratch_);
     };
     for (int i = 0; i < 2; ++i) {
         frame();
@@ -577,10 +560,7 @@ TEST(FullScreenTest, PictureFillsACentredSquareOfTheDesktop)
     FillRectangle(0, 0, 200, 400, 1, 0, 0, 1);
     FillRectangle(200, 0, 400, 400, 0, 1, 0, 1);
     ScratchFolder scratch;
-    std::string path = scratch.File("shot.tga");
-    ASSERT_TRUE(display.SaveScreenImage(path.c_str(), 2, 0, 0));
-    DecodedImage shot;
-    ASSERT_TRUE(DecodeImageFile(path, shot));
+    DecodedImage shot = Screenshot(display, scratch);
     ASSERT_EQ(shot.width, 400);
     ASSERT_EQ(shot.height, 400);
     EXPECT_TRUE(IsColour(shot, 0, 0, 255, 0, 0));       // no bar inside the picture

@@ -11,10 +11,6 @@
 
 #include <SDL.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "kit/display.h"
@@ -23,6 +19,7 @@
 #include "kit/input.h"
 #include "kit/system.h"
 #include "kit_test_support.h"
+#include "xvfb_server.h"
 
 // Last: Xlib's macros would clash with the names above.
 #include <X11/Xlib.h>
@@ -43,35 +40,7 @@ protected:
         if (!OnPath("Xvfb") || !OnPath("xdotool")) {
             return;
         }
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0) {
-            return;
-        }
-        server_ = fork();
-        if (server_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlive a crashed test
-            dup2(pipeFds[1], 3);
-            int null = open("/dev/null", O_WRONLY);
-            dup2(null, 2);
-            execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(pipeFds[1]);
-        // The server writes its display number once it accepts clients.
-        std::string number;
-        pollfd waiting{pipeFds[0], POLLIN, 0};
-        while (poll(&waiting, 1, 10000) > 0) {
-            char c = 0;
-            if (read(pipeFds[0], &c, 1) != 1 || c == '\n') {
-                break;
-            }
-            number += c;
-        }
-        close(pipeFds[0]);
-        if (!number.empty()) {
-            display_ = ":" + number;
-        }
+        display_ = StartXvfb(server_);
     }
     static void TearDownTestSuite()
     {
@@ -79,11 +48,7 @@ protected:
         while (SDL_WasInit(SDL_INIT_VIDEO)) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
-        if (server_ > 0) {
-            kill(server_, SIGTERM);
-            waitpid(server_, nullptr, 0);
-            server_ = -1;
-        }
+        StopXvfb(server_);
     }
     void SetUp() override
     {
@@ -218,10 +183,7 @@ TEST_F(X11Test, FullScreenWithoutAWindowManagerStaysConsistent)
     display.SetViewTransform(0, 0, 0, 1, true);
     FillRectangle(0, 0, 800, 600, 0, 1, 0, 1);
     FillRectangle(0, 0, 1, 1, 1, 0, 0, 1);
-    std::string path = scratch.File("shot.tga");
-    ASSERT_TRUE(display.SaveScreenImage(path.c_str(), 2, 0, 0));
-    DecodedImage shot;
-    ASSERT_TRUE(DecodeImageFile(path, shot));
+    DecodedImage shot = Screenshot(display, scratch);
     ASSERT_EQ(shot.width, 800);
     ASSERT_EQ(shot.height, 600);
     EXPECT_EQ(PixelAt(shot, 0, 0)[0], 255);
