@@ -74,6 +74,7 @@ struct ViewTransform {
 // A frame's clears and draws are recorded, and reach GL only at its present, unless the
 // frame draws exactly the picture already on screen: software GL would spend nearly all of
 // an idle screen's time drawing that picture again.
+
 // Draws from now on are made in this view.
 void RecordView(const ViewTransform& view);
 // The whole drawable, bars too, cleared to the colour.
