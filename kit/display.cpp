@@ -410,6 +410,10 @@ void KDisplay::CloseDisplay()
     SDL_GL_MakeCurrent(d.window, nullptr);
     SDL_GL_DeleteContext(d.context);
     SDL_DestroyWindow(d.window);
+    // Closing the last window queues a quit of the whole program; it belonged to this
+    // window, and left queued it would close the next display as soon as it opens.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_QUIT);
     OpenDisplayState = nullptr;
     ++DisplayGeneration;
     d = DisplayState();

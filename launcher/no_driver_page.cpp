@@ -100,13 +100,8 @@ bool ShowNoDriverPage(KDisplay& display)
             PumpOneMessage();
     }
     // A close is never a choice: the pointer may rest on the download area only by chance.
-    if (display.QuitPending()) {
-        // Closing the last window also queues a quit of the whole program. It belongs to
-        // this page; left queued, it would close the options window as soon as it opens.
-        for (int i = 0; i < 10; ++i)
-            PumpOneMessage();
+    if (display.QuitPending())
         return false;
-    }
     if (!IsInDownloadArea(CursorX(), CursorY()))
         return false;
     OpenWebPage(DriverDownloadAddress().c_str());
