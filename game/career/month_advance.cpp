@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/screens/picture_slots.h"
-#include "game/screens/popups.h"
+#include "game/services/picture_slots.h"
+#include "game/services/popups.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/fight/fighter_common.h"
-#include "game/screens/sounds.h"
+#include "game/services/sounds.h"
 
 namespace {
 

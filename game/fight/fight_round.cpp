@@ -6,7 +6,7 @@
 #include "game/fight/fight_scoring.h"
 #include "game/fight/fight_state.h"
 #include "game/fight/fighter_step.h"
-#include "game/screens/sounds.h"
+#include "game/services/sounds.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
 

@@ -4,7 +4,7 @@
 
 #include "game/fight/combat.h"
 #include "game/fight/fighter_common.h"
-#include "game/screens/sounds.h"
+#include "game/services/sounds.h"
 
 namespace {
 

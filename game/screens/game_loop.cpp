@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "game/fight/fight_state.h"
-#include "game/screens/buttons.h"
-#include "game/screens/game_font.h"
-#include "game/screens/picture_slots.h"
+#include "game/services/buttons.h"
+#include "game/services/game_font.h"
+#include "game/services/picture_slots.h"
 #include "game/screens/screen_state.h"
-#include "game/screens/sounds.h"
+#include "game/services/sounds.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
 #include "game/world/world_generation.h"

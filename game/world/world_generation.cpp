@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "game/screens/popups.h"
+#include "game/services/popups.h"
 #include "game/world/random.h"
 #include "game/world/rankings.h"
 #include "game/world/tables.h"

@@ -1,15 +1,15 @@
-#include "game/fight/fight_result_screen.h"
+#include "game/screens/fight_result_screen.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "game/world/names.h"
 #include "game/fight/fight_state.h"
-#include "game/screens/buttons.h"
-#include "game/screens/game_font.h"
-#include "game/screens/picture_slots.h"
+#include "game/services/buttons.h"
+#include "game/services/game_font.h"
+#include "game/services/picture_slots.h"
 #include "game/screens/screen_state.h"
-#include "game/screens/sounds.h"
+#include "game/services/sounds.h"
 #include "game/world/random.h"
 #include "game/world/rankings.h"
 #include "game/world/tables.h"

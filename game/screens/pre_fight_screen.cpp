@@ -1,4 +1,4 @@
-#include "game/fight/pre_fight_screen.h"
+#include "game/screens/pre_fight_screen.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,15 +6,15 @@
 
 #include "game/world/names.h"
 #include "game/career/month_advance.h"
-#include "game/fight/fight_result_screen.h"
+#include "game/screens/fight_result_screen.h"
 #include "game/fight/fight_state.h"
-#include "game/screens/buttons.h"
-#include "game/screens/game_font.h"
-#include "game/screens/picture_slots.h"
-#include "game/screens/popups.h"
+#include "game/services/buttons.h"
+#include "game/services/game_font.h"
+#include "game/services/picture_slots.h"
+#include "game/services/popups.h"
 #include "game/screens/screen_state.h"
-#include "game/screens/sounds.h"
-#include "game/screens/status_help.h"
+#include "game/services/sounds.h"
+#include "game/services/status_help.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
 #include "kit/graphic.h"

@@ -1,16 +1,16 @@
-#include "game/career/rankings_screen.h"
+#include "game/screens/rankings_screen.h"
 
 #include <cstdio>
 
 #include "game/world/names.h"
 #include "game/fight/fight_state.h"
-#include "game/screens/buttons.h"
-#include "game/screens/game_font.h"
-#include "game/screens/picture_slots.h"
-#include "game/screens/popups.h"
+#include "game/services/buttons.h"
+#include "game/services/game_font.h"
+#include "game/services/picture_slots.h"
+#include "game/services/popups.h"
 #include "game/screens/screen_state.h"
-#include "game/screens/sounds.h"
-#include "game/screens/status_help.h"
+#include "game/services/sounds.h"
+#include "game/services/status_help.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
 #include "kit/graphic.h"

@@ -1,4 +1,4 @@
-#include "game/screens/buttons.h"
+#include "game/services/buttons.h"
 
 #include <cstdio>
 #include <cstring>
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/picture_slots.h"
+#include "game/services/picture_slots.h"
 #include "game/screens/screen_state.h"
-#include "game/screens/sounds.h"
+#include "game/services/sounds.h"
 #include "kit/input.h"
 #include "kit/system.h"
 

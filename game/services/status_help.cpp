@@ -1,12 +1,12 @@
-#include "game/screens/status_help.h"
+#include "game/services/status_help.h"
 
 #include <cstdio>
 
 #include "game/world/names.h"
 #include "game/fight/fight_state.h"
-#include "game/screens/buttons.h"
-#include "game/screens/game_font.h"
-#include "game/screens/picture_slots.h"
+#include "game/services/buttons.h"
+#include "game/services/game_font.h"
+#include "game/services/picture_slots.h"
 #include "game/screens/screen_state.h"
 #include "game/world/tables.h"
 #include "shared/pointer_helpers.h"

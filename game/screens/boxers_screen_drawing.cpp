@@ -2,12 +2,12 @@
 #include <initializer_list>
 
 #include "game/world/names.h"
-#include "game/career/boxers_screen.h"
-#include "game/screens/buttons.h"
-#include "game/screens/game_font.h"
-#include "game/screens/picture_slots.h"
+#include "game/screens/boxers_screen.h"
+#include "game/services/buttons.h"
+#include "game/services/game_font.h"
+#include "game/services/picture_slots.h"
 #include "game/screens/screen_state.h"
-#include "game/screens/status_help.h"
+#include "game/services/status_help.h"
 #include "game/world/tables.h"
 #include "kit/graphic.h"
 #include "kit/input.h"

@@ -1,16 +1,16 @@
-#include "game/saves/load_save_screen.h"
+#include "game/screens/load_save_screen.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "game/screens/buttons.h"
-#include "game/screens/game_font.h"
+#include "game/services/buttons.h"
+#include "game/services/game_font.h"
 #include "game/screens/game_loop.h"
-#include "game/screens/picture_slots.h"
-#include "game/screens/popups.h"
+#include "game/services/picture_slots.h"
+#include "game/services/popups.h"
 #include "game/screens/screen_state.h"
-#include "game/screens/sounds.h"
-#include "game/screens/status_help.h"
+#include "game/services/sounds.h"
+#include "game/services/status_help.h"
 #include "game/world/world_generation.h"
 #include "kit/graphic.h"
 #include "shared/pointer_helpers.h"

@@ -1,4 +1,4 @@
-#include "game/screens/sounds.h"
+#include "game/services/sounds.h"
 
 #include <memory>
 

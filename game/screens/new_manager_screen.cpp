@@ -1,17 +1,17 @@
-#include "game/career/new_manager_screen.h"
+#include "game/screens/new_manager_screen.h"
 
 #include <cstring>
 
 #include "game/career/month_advance.h"
 #include "game/career/search_list.h"
 #include "game/fight/fight_state.h"
-#include "game/screens/buttons.h"
-#include "game/screens/game_font.h"
+#include "game/services/buttons.h"
+#include "game/services/game_font.h"
 #include "game/screens/main_menu.h"
-#include "game/screens/picture_slots.h"
+#include "game/services/picture_slots.h"
 #include "game/screens/screen_state.h"
-#include "game/screens/sounds.h"
-#include "game/screens/status_help.h"
+#include "game/services/sounds.h"
+#include "game/services/status_help.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
 #include "kit/graphic.h"

@@ -1,4 +1,4 @@
-#include "game/career/search_screen.h"
+#include "game/screens/search_screen.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -6,13 +6,13 @@
 #include "game/world/names.h"
 #include "game/career/search_list.h"
 #include "game/fight/fight_state.h"
-#include "game/screens/buttons.h"
-#include "game/screens/game_font.h"
-#include "game/screens/picture_slots.h"
-#include "game/screens/popups.h"
+#include "game/services/buttons.h"
+#include "game/services/game_font.h"
+#include "game/services/picture_slots.h"
+#include "game/services/popups.h"
 #include "game/screens/screen_state.h"
-#include "game/screens/sounds.h"
-#include "game/screens/status_help.h"
+#include "game/services/sounds.h"
+#include "game/services/status_help.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
 #include "kit/graphic.h"

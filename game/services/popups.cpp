@@ -1,4 +1,4 @@
-#include "game/screens/popups.h"
+#include "game/services/popups.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -7,8 +7,8 @@
 #include "game/world/names.h"
 #include "game/career/month_advance.h"
 #include "game/career/search_list.h"
-#include "game/screens/game_font.h"
-#include "game/screens/picture_slots.h"
+#include "game/services/game_font.h"
+#include "game/services/picture_slots.h"
 #include "game/world/tables.h"
 #include "kit/graphic.h"
 #include "kit/system.h"
