@@ -13,6 +13,8 @@ void EnterBoxersScreen();
 void DrawBoxersScreen();
 void UpdateBoxersScreen();
 
+void ResetBoxersScreen();
+
 // Puts the SelectedBoxer's portrait into picture slot 7 (emptied first: a used slot would
 // keep the previous boxer's face).
 void ShowSelectedPortrait();

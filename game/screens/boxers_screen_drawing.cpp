@@ -1,17 +1,16 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "game/world/names.h"
 #include "game/screens/boxers_screen.h"
 #include "game/services/buttons.h"
 #include "game/services/game_font.h"
 #include "game/services/picture_slots.h"
-#include "game/screens/screen_state.h"
+#include "game/services/screen_buttons.h"
 #include "game/services/status_help.h"
+#include "game/world/names.h"
 #include "game/world/tables.h"
 #include "kit/graphic.h"
 #include "kit/input.h"
-#include "shared/pointer_helpers.h"
 
 namespace {
 
@@ -23,22 +22,12 @@ const char* const PersonalityNames[5] = {"Calm", "Aggressive", "Nervous", "Proud
 const char* const ExerciseNames[TrainingLevelCount] = {"Running", "Speed Bag", "Rope",
                                                        "Weights", "Sparring", "Heavy Bag"};
 
+// The chosen tab's button shown pressed: its highlight copied solid.
 void CopyButton(int index)
 {
     const Button& b = ButtonTable[index];
-    CopySlotRegion(6, b.srcX, b.srcY, static_cast<float>(b.srcX + b.width), static_cast<float>(b.srcY + b.height), b.x, b.y);
-}
-
-void BlendButton(int index, float alpha)
-{
-    const Button& b = ButtonTable[index];
-    BlendSlotRegion(6, b.srcX, b.srcY, static_cast<float>(b.srcX + b.width), static_cast<float>(b.srcY + b.height), b.x, b.y,
-              alpha);
-}
-
-void Centered(const char* text, int x1, int x2, int y)
-{
-    DrawTextCentered(GameFont, text, x1, x2, y, 0);
+    CopySlotRegion(b.slot, b.srcX, b.srcY, static_cast<float>(b.srcX + b.width), static_cast<float>(b.srcY + b.height),
+                   b.x, b.y);
 }
 
 void HelpLine(const char* text, int y)
@@ -46,23 +35,10 @@ void HelpLine(const char* text, int y)
     Centered(text, 0, 800, y);
 }
 
-bool PointerIn(int x1, int y1, int x2, int y2)
-{
-    return PointInRect(PointerX, PointerY, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-                       static_cast<float>(y2));
-}
-
-const Nation& NationOf(const Boxer& b)
-{
-    static const Nation none{};
-    return b.nation >= 1 && b.nation <= NationCount ? Nations[b.nation] : none;
-}
-
 void DrawBoxerName(const Boxer& b, int y)
 {
     char name[64];
-    // Nation 9's names carry no surname.
-    if (b.nation == 9)
+    if (b.nation == NationWithoutSurnames)
         std::snprintf(name, sizeof name, "%s", FirstNameOf(b));
     else
         std::snprintf(name, sizeof name, "%s %s", FirstNameOf(b), SurnameOf(b));
@@ -74,8 +50,8 @@ void DrawFightRow(const Fight& fight, int row)
     const int boxer = fight.boxerA;
     const int opponent = fight.boxerB;
     char text[96];
-    const char* month = fight.month >= 0 && fight.month < 12 ? MonthNames[fight.month] : "";
-    if (opponent >= 0 && opponent < BoxerCount) {
+    const char* month = MonthNameOf(fight.month);
+    if (IsBoxer(opponent)) {
         std::snprintf(text, sizeof text, "(%s/%d) vs. %.1s. %s", month, fight.year, FirstNameOf(Boxers[opponent]),
                       SurnameOf(Boxers[opponent]));
     } else {
@@ -124,8 +100,8 @@ void DrawLeftPanel(int boxer)
 {
     const Boxer& b = Boxers[boxer];
     if (BoxerView == 0) {
-        DrawPictureSlot(7, 45, 110, DrawOpaque, 0, 1);
-        BlendSlotRegion(6, 700, 1005, 956, 1022, 45, 349, 0.6f);
+        DrawPictureSlot(PortraitSlot, 45, 110, DrawOpaque, 0, 1);
+        BlendSlotRegion(MenuSlot, 700, 1005, 956, 1022, 45, 349, 0.6f);
         DrawBoxerName(b, 351);
         return;
     }
@@ -149,7 +125,7 @@ double ScoutingFactor()
 
 void DrawSkillsTab(const Boxer& b)
 {
-    CopySlotRegion(6, 0, 841, 375, 959, 44, 375);
+    CopySlotRegion(MenuSlot, 0, 841, 375, 959, 44, 375);
     Centered("Actual / Potential Boxer Skills", 55, 402, 379);
     struct Row {
         int skill, x0, y1, valueX1;
@@ -168,19 +144,19 @@ void DrawSkillsTab(const Boxer& b)
         DrawNumber(GameFont, static_cast<int>(b.skills[row.skill]), row.valueX1, row.valueX1 + 27, row.y1 + 3, 0);
     }
     Centered(b.hand == 0 ? "HAND LEFT" : "HAND RIGHT", 234, 406, 472);
-    if (PointerIn(230, 465, 408, 482))
+    if (PointerWithin(230, 465, 408, 482))
         HelpLine("This is the boxer favourite hand, he'll strike better with that one.", 550);
 }
 
 void DrawTrainingTab()
 {
-    CopySlotRegion(6, 453, 601, 828, 719, 44, 375);
+    CopySlotRegion(MenuSlot, 453, 601, 828, 719, 44, 375);
     Centered("This Month Training Schedule", 55, 405, 379);
     const int slot = SelectedSlot;
     char text[64];
     std::snprintf(text, sizeof text, "Training points left to assign <%d>", TrainingPoints[slot]);
     DrawTextLeft(GameFont, text, 60, 472, 0);
-    for (int button = 19; button <= 31; ++button)
+    for (int button = FirstTrainingArrow; button <= ResetTrainingButton; ++button)
         BlendButton(button, 0.8f);
     for (int i = 0; i < 3; ++i) {
         const int y = 403 + 23 * i;
@@ -202,17 +178,17 @@ void DrawTrainingTab()
         {233, 444, 416, 460, "Heavy bag increases the boxer's stamina skill."},
     };
     for (const Area& a : areas) {
-        if (PointerIn(a.x1, a.y1, a.x2, a.y2))
+        if (PointerWithin(a.x1, a.y1, a.x2, a.y2))
             HelpLine(a.line, 550);
     }
 }
 
 void DrawBiographyTab(const Boxer& b)
 {
-    CopySlotRegion(6, 453, 721, 828, 839, 44, 375);
+    CopySlotRegion(MenuSlot, 453, 721, 828, 839, 44, 375);
     Centered("Boxer's Biography", 55, 405, 379);
     char text[96];
-    std::snprintf(text, sizeof text, "Place of Birth <%s>", NationOf(b).longName);
+    std::snprintf(text, sizeof text, "Place of Birth <%s>", NationLongNameOf(b.nation));
     Centered(text, 55, 405, 403);
     Centered("Age", 50, 95, 426);
     DrawNumber(GameFont, b.age, 100, 120, 426, 0);
@@ -229,7 +205,7 @@ void DrawBiographyTab(const Boxer& b)
         std::snprintf(text, sizeof text, "%s - Limit %.2f kgs (%d lbs)", wc.name, wc.limit / PoundsPerKilogram, wc.limit);
         Centered(text, 55, 405, 472);
     }
-    if (PointerIn(44, 374, 414, 489)) {
+    if (PointerWithin(44, 374, 414, 489)) {
         HelpLine("Here you can see the boxer's biography, like place of birth, age, weight, etc.", 540);
         HelpLine("The personality type influences his behaviour in and outside the ring.", 560);
     }
@@ -237,16 +213,16 @@ void DrawBiographyTab(const Boxer& b)
 
 void DrawManageTab(const Boxer& b)
 {
-    CopySlotRegion(6, 453, 841, 828, 959, 44, 375);
+    CopySlotRegion(MenuSlot, 453, 841, 828, 959, 44, 375);
     for (int y : {399, 417, 453})
-        BlendSlotRegion(6, 459, 815, 595, 831, 52, y, 0.7f);
+        BlendSlotRegion(MenuSlot, 459, 815, 595, 831, 52, y, 0.7f);
     Centered("Manage This Boxer", 50, 420, 379);
     Centered("Fitness", 50, 190, 402);
     for (int k = 0; k < b.fitness; ++k)
-        DrawPictureSlot(3, 192 + 18 * k, 399, DrawBlended, 0, 1);
+        DrawPictureSlot(SkillPointSlot, 192 + 18 * k, 399, DrawBlended, 0, 1);
     Centered("Morale", 50, 190, 419);
     for (int k = 0; k < b.morale; ++k)
-        DrawPictureSlot(3, 192 + 18 * k, 417, DrawBlended, 0, 1);
+        DrawPictureSlot(SkillPointSlot, 192 + 18 * k, 417, DrawBlended, 0, 1);
     DrawTextLeft(GameFont, "Talk with him to improve morale", 65, 437, 0);
     Centered("Contract", 50, 190, 455);
     char text[64];
@@ -254,7 +230,7 @@ void DrawManageTab(const Boxer& b)
     Centered(text, 200, 410, 455);
     DrawTextLeft(GameFont, "Cancel It", 65, 473, 0);
     DrawTextLeft(GameFont, "Renew It", 245, 473, 0);
-    for (int button = 19; button <= 21; ++button)
+    for (int button = TalkButton; button <= RenewContractButton; ++button)
         BlendButton(button, 0.8f);
 }
 
@@ -262,13 +238,13 @@ void DrawManagedList()
 {
     int row = 0;
     for (int16_t boxer : TheManager.managedBoxers) {
-        if (boxer < 0 || boxer >= BoxerCount)
+        if (!IsBoxer(boxer))
             continue;
         const Boxer& b = Boxers[boxer];
         const int y = 110 + 65 * row;
-        BlendButton(13 + row, 0.8f);
+        BlendButton(FirstBoxerRowButton + row, 0.8f);
         char text[96];
-        std::snprintf(text, sizeof text, "%s %s (%s)", FirstNameOf(b), SurnameOf(b), NationOf(b).shortName);
+        std::snprintf(text, sizeof text, "%s %s (%s)", FirstNameOf(b), SurnameOf(b), NationShortNameOf(b.nation));
         DrawTextLeft(GameFont, text, 450, y + 12, 0);
         DrawNumber(GameFont, b.rank, 703, 742, y + 12, 0);
         std::snprintf(text, sizeof text, "W %d", b.wins);
@@ -289,36 +265,36 @@ void DrawManagedList()
 
 void DrawBoxersScreen()
 {
-    CopySlotRegion(6, 0, 0, 800, 600, 0, 0);
-    DrawPictureSlot(8, 36, 100, DrawOpaque, 0, 1);
-    DrawPictureSlot(9, 546, 100, DrawOpaque, 0, 1);
+    CopySlotRegion(MenuSlot, 0, 0, 800, 600, 0, 0);
+    DrawPictureSlot(LeftPanelSlot, 36, 100, DrawOpaque, 0, 1);
+    DrawPictureSlot(RightPanelSlot, 546, 100, DrawOpaque, 0, 1);
     FillRectangle(44, 109, 302, 367, 1, 1, 1, 1);
 
     const int boxer = SelectedBoxer;
     // With no boxer left (the last one retired) the free fight records must not be listed.
-    const bool shown = boxer >= 0 && boxer < BoxerCount;
+    const bool shown = IsBoxer(boxer);
     if (shown)
         DrawLeftPanel(boxer);
 
-    CopySlotRegion(6, 800, 209, 917, 467, 303, 110);
-    if (ScreenTab >= 1 && ScreenTab <= 4)
-        CopyButton(8 + ScreenTab);
-    BlendButton(7, 0.6f);
-    BlendButton(8, 0.6f);
+    CopySlotRegion(MenuSlot, 800, 209, 917, 467, 303, 110);
+    if (ScreenTab >= SkillsTab && ScreenTab <= ManageTab)
+        CopyButton(SkillsTabButton + ScreenTab - SkillsTab);
+    BlendButton(PortraitViewButton, 0.6f);
+    BlendButton(FightsViewButton, 0.6f);
 
-    if (shown && SelectedSlot >= 0 && SelectedSlot < SlotCount) {
+    if (shown && IsSlot(SelectedSlot)) {
         const Boxer& b = Boxers[boxer];
         switch (ScreenTab) {
-        case 1:
+        case SkillsTab:
             DrawSkillsTab(b);
             break;
-        case 2:
+        case TrainingTab:
             DrawTrainingTab();
             break;
-        case 3:
+        case BiographyTab:
             DrawBiographyTab(b);
             break;
-        case 4:
+        case ManageTab:
             DrawManageTab(b);
             break;
         default:

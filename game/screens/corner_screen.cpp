@@ -2,35 +2,34 @@
 
 #include <cstdio>
 
-#include "game/world/names.h"
 #include "game/fight/fight_round.h"
 #include "game/fight/fight_state.h"
+#include "game/screens/screen_state.h"
 #include "game/services/buttons.h"
 #include "game/services/game_font.h"
 #include "game/services/picture_slots.h"
-#include "game/screens/screen_state.h"
+#include "game/services/screen_buttons.h"
 #include "game/services/sounds.h"
 #include "game/services/status_help.h"
+#include "game/world/names.h"
 #include "game/world/tables.h"
 #include "kit/graphic.h"
 #include "shared/pointer_helpers.h"
 
 namespace {
 
-constexpr int CornerSlot = 14;
-
-const char* const StrategyNames[3] = {"Strike High", "Mixed", "Strike Low"};
-const char* const StyleNames[3] = {"Offensive", "Defensive", "Movement"};
-const char* const ActionNames[3] = {"Normal", "Heal", "Incite"};
+const char* const StrategyNames[CornerChoiceCount] = {"Strike High", "Mixed", "Strike Low"};
+const char* const StyleNames[CornerChoiceCount] = {"Offensive", "Defensive", "Movement"};
+const char* const ActionNames[CornerChoiceCount] = {"Normal", "Heal", "Incite"};
 
 int16_t* ChoiceOf(int button)
 {
     switch (button) {
-    case 1:
+    case StrategyButton:
         return &FightState.Strategy;
-    case 2:
+    case StyleButton:
         return &FightState.FightingStyle;
-    case 3:
+    case CornerActionButton:
         return &FightState.CornerAction;
     default:
         return nullptr;
@@ -39,25 +38,21 @@ int16_t* ChoiceOf(int button)
 
 int ChoiceIndex(int16_t value)
 {
-    return value >= 0 && value <= 2 ? value : 0;
+    return value >= 0 && value < CornerChoiceCount ? value : 0;
 }
 
 // The button's picture shows the choice's current value.
 void SetChoiceButton(int button)
 {
     const int value = ChoiceIndex(*ChoiceOf(button));
-    SetButton(button, static_cast<int16_t>(312 + 155 * value), static_cast<int16_t>(600 + 99 * (button - 1)), 152,
-              97, 603, static_cast<int16_t>(146 + 132 * (button - 1)), 1, 1, CornerSlot);
-}
-
-void Centered(const char* text, int x1, int x2, int y)
-{
-    DrawTextCentered(GameFont, text, x1, x2, y, 0);
+    const int row = button - StrategyButton;
+    SetButton(button, static_cast<int16_t>(312 + 155 * value), static_cast<int16_t>(600 + 99 * row), 152, 97, 603,
+              static_cast<int16_t>(146 + 132 * row), 1, 1, CornerSlot);
 }
 
 const Boxer* BoxerOrNull(int16_t index)
 {
-    return index >= 0 && index < BoxerCount ? &Boxers[index] : nullptr;
+    return IsBoxer(index) ? &Boxers[index] : nullptr;
 }
 
 const char* SurnameOf(const Boxer* boxer)
@@ -92,8 +87,7 @@ void DrawScores()
     Centered("Boxer Name", 240, 350, 460);
     Centered("This Round", 375, 475, 460);
     Centered("TOTAL", 475, 575, 460);
-    const bool fightKnown = FightState.CurrentFight >= 0 && FightState.CurrentFight < FightCount;
-    const Fight* fight = fightKnown ? &Fights[FightState.CurrentFight] : nullptr;
+    const Fight* fight = IsFight(FightState.CurrentFight) ? &Fights[FightState.CurrentFight] : nullptr;
     DrawScoreRow(PlayerBoxer, SurnameOf(fight ? BoxerOrNull(fight->boxerA) : nullptr), 475);
     DrawScoreRow(Opponent, SurnameOf(fight ? BoxerOrNull(fight->boxerB) : nullptr), 490);
 }
@@ -103,9 +97,9 @@ void DrawScores()
 void EnterCornerScreen()
 {
     LoadPictureSlot(CornerSlot, "gfx\\STARLET.jpg");
-    for (int button = 1; button <= 3; ++button)
+    for (int button = StrategyButton; button <= CornerActionButton; ++button)
         SetChoiceButton(button);
-    SetButton(4, 2, 998, 149, 19, 318, 510, 1, 1, CornerSlot);
+    SetButton(StartRoundButton, 2, 998, 149, 19, 318, 510, 1, 1, CornerSlot);
     ButtonCount = 5;
     RecoverInCorner();
 }
@@ -113,12 +107,8 @@ void EnterCornerScreen()
 void DrawCornerScreen()
 {
     CopySlotRegion(CornerSlot, 0, 0, 800, 600, 0, 0);
-    if (KGraphic* picture = PictureSlots[CornerSlot].picture.get())
-        for (int b = 1; b <= 4; ++b) {
-            const Button& button = ButtonTable[b];
-            picture->BlendRegionTransformed(button.srcX, button.srcY, button.srcX + button.width,
-                                            button.srcY + button.height, button.x, button.y, 0.0f, 1.0f, 0.8f);
-        }
+    for (int b = StrategyButton; b <= StartRoundButton; ++b)
+        BlendButton(b, 0.8f);
     for (int i = 0; i < DamageSpotCount; ++i) {
         const int v = FightState.DamageSpots[i];
         const int top = 130 * i;
@@ -133,8 +123,7 @@ void DrawCornerScreen()
     Centered(StyleNames[ChoiceIndex(FightState.FightingStyle)], 600, 755, 389);
     Centered(ActionNames[ChoiceIndex(FightState.CornerAction)], 600, 755, 520);
 
-    const bool fightKnown = FightState.CurrentFight >= 0 && FightState.CurrentFight < FightCount;
-    const Boxer* player = fightKnown ? BoxerOrNull(Fights[FightState.CurrentFight].boxerA) : nullptr;
+    const Boxer* player = IsFight(FightState.CurrentFight) ? BoxerOrNull(Fights[FightState.CurrentFight].boxerA) : nullptr;
     if (player) {
         FillRectangle(608, 69, 608 + 14.2f * static_cast<float>(player->fitness), 85, 1.0f, 0.0f, 0.0f, 1.0f);
         FillRectangle(608, 99, 608 + 14.2f * static_cast<float>(player->morale), 115, 1.0f, 0.0f, 0.0f, 1.0f);
@@ -153,17 +142,16 @@ void DrawCornerScreen()
 
 void UpdateCornerScreen()
 {
-    if (MouseClick != 1 || HoveredButton < 1 || HoveredButton > 4)
+    if (MouseClick != 1 || HoveredButton < StrategyButton || HoveredButton > StartRoundButton)
         return;
     const int button = HoveredButton;
     PlaySound(ClickSample);
     WaitMouseUp();
-    if (button == 4) {
-        ScreenId = FightScreen;
-        EnterScreen();
+    if (button == StartRoundButton) {
+        GoToScreen(FightScreen);
         return;
     }
     int16_t* choice = ChoiceOf(button);
-    *choice = static_cast<int16_t>((ChoiceIndex(*choice) + 1) % 3);
+    *choice = static_cast<int16_t>((ChoiceIndex(*choice) + 1) % CornerChoiceCount);
     SetChoiceButton(button);
 }

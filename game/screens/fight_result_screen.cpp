@@ -1,90 +1,31 @@
 #include "game/screens/fight_result_screen.h"
 
-#include <algorithm>
 #include <cstdio>
 
-#include "game/world/names.h"
+#include "game/fight/fight_result.h"
 #include "game/fight/fight_state.h"
+#include "game/screens/screen_state.h"
 #include "game/services/buttons.h"
 #include "game/services/game_font.h"
 #include "game/services/picture_slots.h"
-#include "game/screens/screen_state.h"
 #include "game/services/sounds.h"
-#include "game/world/random.h"
-#include "game/world/rankings.h"
+#include "game/world/names.h"
 #include "game/world/tables.h"
 #include "kit/graphic.h"
 #include "shared/pointer_helpers.h"
 
-int16_t RecordedFight = -1;
-uint8_t PurseDue = 0;
-
 namespace {
 
-constexpr int ResultSlot = 20;
-constexpr int16_t Unranked = 101;  // ranks from here on are outside the top 100
-
-enum Outcome { NoOutcome, Won, Lost, Drawn };
-
-bool BoxerInRange(int boxer)
-{
-    return boxer >= 0 && boxer < BoxerCount;
-}
-
-// The fight being shown, or null when CurrentFight does not name a fight between two boxers.
-Fight* ShownFight()
-{
-    if (FightState.CurrentFight < 0 || FightState.CurrentFight >= FightCount)
-        return nullptr;
-    Fight& fight = Fights[FightState.CurrentFight];
-    if (!BoxerInRange(fight.boxerA) || !BoxerInRange(fight.boxerB))
-        return nullptr;
-    return &fight;
-}
-
-Outcome OutcomeOf(const Fight& fight)
-{
-    if (fight.winner == DrawWinner)
-        return Drawn;
-    if (fight.winner == fight.boxerA)
-        return Won;
-    if (fight.winner == fight.boxerB)
-        return Lost;
-    return NoOutcome;
-}
-
-void ShowPicture(Outcome outcome)
+void ShowPicture(FightOutcome outcome)
 {
     FreePictureSlot(ResultSlot);
     const char* file = outcome == Won ? "gfx\\VICTORY.jpg" : outcome == Lost ? "gfx\\LOST.jpg" : "gfx\\DRAW.jpg";
     LoadPictureSlot(ResultSlot, file);
 }
 
-// A climb never reaches rank 1: only a title fight gives it.
-void Climb(int boxer)
-{
-    const int rank = Boxers[boxer].rank;
-    if (rank <= 1)
-        return;
-    const int d = NextRandom() % 3 + 1;
-    if (rank - d > 1)
-        SetRankInClass(boxer, rank - d);
-}
-
-// A drop never leaves the top 100: 98..100 go only as far as 100, else stay.
-void Drop(int boxer)
-{
-    const int rank = Boxers[boxer].rank;
-    if (rank <= 1)
-        return;
-    const int d = NextRandom() % 3 + 1;
-    if (rank + d < Unranked)
-        SetRankInClass(boxer, rank + d);
-}
-
 void Line(const char* text, int y)
 {
-    DrawTextCentered(GameFont, text, 0, 800, y, 0);
+    Centered(text, 0, 800, y);
 }
 
 // The stoppage and decision lines, all at one height; the score reads opponent first.
@@ -110,88 +51,21 @@ void HowItEnded(const Fight& fight, bool decisionWon)
 
 }  // namespace
 
-PurseSplit SplitPurse(const Fight& fight, int shares)
+void EnterFightResultScreen()
 {
-    const Outcome outcome = OutcomeOf(fight);
-    const int percent = outcome == Won ? 80 : outcome == Drawn ? 50 : 20;
-    PurseSplit split{};
-    split.part = fight.purse * percent / 100;
-    split.share = std::max(split.part * shares / 100, 1);
-    return split;
-}
-
-void RecordFightResult()
-{
-    SelectedBoxer = -1;
-    Fight* const shown = ShownFight();
-    if (!shown)
-        return;
-    const Fight& fight = *shown;
-    const Outcome outcome = OutcomeOf(fight);
-    if (outcome == NoOutcome)
-        return;
-    ShowPicture(outcome);
-    // The result screen is entered once per fight; any later entry only shows it again.
-    if (PurseDue == 1 && RecordedFight == FightState.CurrentFight)
-        return;
-    RecordedFight = FightState.CurrentFight;
-    PurseDue = 1;
-
-    std::copy(LastResults + 1, LastResults + 10, LastResults);
-    Boxer& a = Boxers[fight.boxerA];
-    Boxer& b = Boxers[fight.boxerB];
-    switch (outcome) {
-    case Drawn:
-        ++a.draws;
-        ++b.draws;
-        ++TheManager.draws;
-        LastResults[9] = 3;
-        break;
-    case Won:
-        for (int16_t& potential : a.potentials)
-            potential = static_cast<int16_t>(potential + NextRandom() % 2);
-        for (int16_t& potential : a.potentials)
-            potential = std::min<int16_t>(potential, 99);
-        ++a.wins;
-        ++b.losses;
-        ++TheManager.wins;
-        LastResults[9] = 1;
-        if (fight.koRound > 0)
-            ++a.koWins;
-        Climb(fight.boxerA);
-        if (b.rank == 1) {
-            SetRankInClass(fight.boxerA, 1);
-            ++TheManager.titlesWon;
-        }
-        break;
-    case Lost:
-        ++b.wins;
-        ++a.losses;
-        ++TheManager.losses;
-        LastResults[9] = 2;
-        if (fight.koRound > 0)
-            ++b.koWins;
-        Climb(fight.boxerB);
-        Drop(fight.boxerA);
-        // A champion who loses does not drop: he hands rank 1 over and takes the winner's.
-        if (a.rank == 1) {
-            SetRankInClass(fight.boxerB, 1);
-            ++TheManager.titlesLost;
-        }
-        break;
-    case NoOutcome:
-        break;
-    }
+    const Fight* const shown = CurrentFightOfBoxers();
+    if (shown && OutcomeOf(*shown) != NoOutcome)
+        ShowPicture(OutcomeOf(*shown));
+    RecordFightResult();
 }
 
 void DrawFightResultScreen()
 {
-    if (KGraphic* picture = PictureSlots[ResultSlot].picture.get())
-        picture->CopyRegion(0, 0, 800, 600, 0, 0);
-    const Fight* const shown = ShownFight();
+    CopySlotRegion(ResultSlot, 0, 0, 800, 600, 0, 0);
+    const Fight* const shown = CurrentFightOfBoxers();
     if (shown && OutcomeOf(*shown) != NoOutcome) {
         const Fight& fight = *shown;
-        const Outcome outcome = OutcomeOf(fight);
+        const FightOutcome outcome = OutcomeOf(fight);
         const Boxer& a = Boxers[fight.boxerA];
         const Boxer& b = Boxers[fight.boxerB];
         char text[160];
@@ -232,23 +106,13 @@ void DrawFightResultScreen()
 void UpdateFightResultScreen()
 {
     if (MouseClick == 1)
-        PayFightPurse();
+        LeaveFightResult();
 }
 
-void PayFightPurse()
+void LeaveFightResult()
 {
     PlaySound(ClickSample);
     WaitMouseUp();
-    const Fight* const shown = ShownFight();
-    if (shown && PurseDue == 1 && RecordedFight == FightState.CurrentFight && OutcomeOf(*shown) != NoOutcome) {
-        const PurseSplit split = SplitPurse(*shown, Boxers[shown->boxerA].shares);
-        const int kept = split.part - split.share;
-        AddMoney(BankBalance, kept);
-        AddMoney(FightEarnings, kept);
-        if (GameMonth >= 0 && GameMonth < 12)
-            AddMoney(MonthlyIncome[GameMonth][0], kept);
-    }
-    PurseDue = 0;
-    ScreenId = PreFightScreen;
-    EnterScreen();
+    PayFightPurse();
+    GoToScreen(PreFightScreen);
 }

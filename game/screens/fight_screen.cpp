@@ -2,15 +2,16 @@
 
 #include <cstdio>
 
-#include "game/world/names.h"
 #include "game/fight/fight_round.h"
 #include "game/fight/fight_state.h"
+#include "game/screens/screen_state.h"
 #include "game/services/buttons.h"
 #include "game/services/game_font.h"
 #include "game/services/picture_slots.h"
-#include "game/screens/screen_state.h"
+#include "game/services/screen_buttons.h"
 #include "game/services/sounds.h"
 #include "game/services/status_help.h"
+#include "game/world/names.h"
 #include "game/world/tables.h"
 #include "kit/graphic.h"
 #include "kit/system.h"
@@ -18,21 +19,16 @@
 
 namespace {
 
-constexpr int RingSlot = 15;
-constexpr int StandingSlot = 17;
-constexpr int FallingSlot = 18;
-constexpr int CornerSlot = 14;
-
 struct SpeedButton {
     int16_t srcX;
     int16_t x;
 };
-// NORMAL, QUICK, FAST.
+// NORMAL, QUICK, FAST: buttons 1..3.
 constexpr SpeedButton SpeedButtons[3] = {{8, 512}, {108, 612}, {208, 712}};
 
 const Boxer* BoxerOrNull(int16_t index)
 {
-    return index >= 0 && index < BoxerCount ? &Boxers[index] : nullptr;
+    return IsBoxer(index) ? &Boxers[index] : nullptr;
 }
 
 const char* FirstNameOf(const Boxer* boxer)
@@ -52,14 +48,7 @@ const char* WeightClassOf(const Boxer* boxer)
 
 const Fight* CurrentFightOrNull()
 {
-    if (FightState.CurrentFight < 0 || FightState.CurrentFight >= FightCount)
-        return nullptr;
-    return &Fights[FightState.CurrentFight];
-}
-
-void Centered(const char* text, int x1, int x2, int y)
-{
-    DrawTextCentered(GameFont, text, x1, x2, y, 0);
+    return IsFight(FightState.CurrentFight) ? &Fights[FightState.CurrentFight] : nullptr;
 }
 
 void DrawFighter(int16_t who)
@@ -133,61 +122,62 @@ void DrawCommentary(const Fight* fight)
     char second[96] = "";
     char third[96] = "";
     switch (FightState.CommentaryLine) {
-    case 0:
+    case RoundIntroduction:
         std::snprintf(first, sizeof first, "This is round %d of %d of the fight between", roundNumber,
                       fight ? fight->rounds : 0);
         std::snprintf(second, sizeof second, "%.1s. %s and %.1s. %s", FirstNameOf(opponent), b, FirstNameOf(player),
                       a);
         std::snprintf(third, sizeof third, "For the %s category", WeightClassOf(player));
         break;
-    case 1:
+    case OpponentPunchComment:
         std::snprintf(first, sizeof first, "Woah, what a punch by %s", b);
         std::snprintf(second, sizeof second, "surely %s felt it!", a);
         std::snprintf(third, sizeof third, "The fight is starting to get hot!");
         break;
-    case 2:
+    case OpponentPunchComment + 1:
         std::snprintf(first, sizeof first, "Powerful punch by %s", b);
         std::snprintf(second, sizeof second, "%s is shaken!", a);
         std::snprintf(third, sizeof third, "He seems very aggressive now!");
         break;
-    case 3:
+    case OpponentPunchComment + 2:
         std::snprintf(first, sizeof first, "Awesome hit by %s", b);
         std::snprintf(second, sizeof second, "%s seems about to go down!", a);
         std::snprintf(third, sizeof third, "I wouldn't like to be in his place!");
         break;
-    case 4:
+    case PlayerPunchComment:
         std::snprintf(first, sizeof first, "Woah, what a punch by %s", a);
         std::snprintf(second, sizeof second, "surely %s felt it!", b);
         std::snprintf(third, sizeof third, "I wouldn't like to be in his place!");
         break;
-    case 5:
+    case PlayerPunchComment + 1:
         std::snprintf(first, sizeof first, "Powerful punch by %s", a);
         std::snprintf(second, sizeof second, "%s is shaken!", b);
         std::snprintf(third, sizeof third, "The fight is starting to get hot!");
         break;
-    case 6:
+    case PlayerPunchComment + 2:
         std::snprintf(first, sizeof first, "Awesome hit by %s", a);
         std::snprintf(second, sizeof second, "%s seems about to go down!", b);
         std::snprintf(third, sizeof third, "He seems very aggressive now!");
         break;
-    case 7:
-    case 8:
+    case OpponentDownComment:
+    case PlayerDownComment:
         // Two lines, lower than the others.
-        std::snprintf(first, sizeof first, "%s is down!!! he's down!!!", FightState.CommentaryLine == 7 ? b : a);
+        std::snprintf(first, sizeof first, "%s is down!!! he's down!!!",
+                      FightState.CommentaryLine == OpponentDownComment ? b : a);
         Centered(first, 100, 500, 530);
         Centered("The referee starts counting!!!", 100, 500, 560);
         return;
-    case 9:
+    case KnockOutComment:
         std::snprintf(first, sizeof first, "The fight is over! We have a winner!");
         std::snprintf(second, sizeof second, "%s won the fight by K.O.", w);
         std::snprintf(third, sizeof third, "in round number %d !", roundNumber);
         break;
-    case 10:
+    case StoppingComment:
         std::snprintf(first, sizeof first, "The referee is stopping the fight!");
         std::snprintf(second, sizeof second, "%s is beating up his opponent ", w);
         std::snprintf(third, sizeof third, "too hard, this may be a T.K.O.!");
         break;
-    case 11:
+    case TechnicalKnockOutComment:
         std::snprintf(first, sizeof first, "Yes, the fight is over! What a massacre!");
         std::snprintf(second, sizeof second, "%s won the fight by T.K.O.", w);
         std::snprintf(third, sizeof third, "in round number %d !", roundNumber);
@@ -198,12 +188,6 @@ void DrawCommentary(const Fight* fight)
     Centered(first, 100, 500, 520);
     Centered(second, 100, 500, 540);
     Centered(third, 100, 500, 560);
-}
-
-void GoTo(int16_t screen)
-{
-    ScreenId = screen;
-    EnterScreen();
 }
 
 }  // namespace
@@ -220,7 +204,7 @@ void EnterFightScreen()
     PictureSlots[FallingSlot].cellWidth = 160;
     PictureSlots[FallingSlot].cellHeight = 260;
     for (int b = 0; b < 3; ++b)
-        SetButton(b + 1, SpeedButtons[b].srcX, 645, 78, 40, SpeedButtons[b].x, 428, 1, 1, RingSlot);
+        SetButton(NormalSpeedButton + b, SpeedButtons[b].srcX, 645, 78, 40, SpeedButtons[b].x, 428, 1, 1, RingSlot);
     ButtonCount = 4;
     PlaySound(BellSample);
 }
@@ -229,8 +213,10 @@ void DrawFightScreen()
 {
     SetSmoothing(true);
     CopySlotRegion(RingSlot, 0, 0, 800, 600, 0, 0);
-    if (RunRoundFrame(ElapsedMilliseconds(), [] { GoTo(CornerScreen); }) == FightIsOver) {
-        GoTo(FightResultScreen);
+    const RoundTurn turn = RunRoundFrame(ElapsedMilliseconds(), [] { GoToScreen(CornerScreen); });
+    PlayQueuedSounds();
+    if (turn == FightIsOver) {
+        GoToScreen(FightResultScreen);
         return;
     }
 
@@ -267,9 +253,10 @@ void DrawFightScreen()
 
 void UpdateFightScreen()
 {
-    if (MouseClick != 1 || HoveredButton < 1 || HoveredButton > 3)
+    if (MouseClick != 1 || HoveredButton < NormalSpeedButton || HoveredButton > FastSpeedButton)
         return;
     PlaySound(ClickSample);
     WaitMouseUp();
-    FightState.MatchSpeed = static_cast<int16_t>(4 - HoveredButton);
+    // NORMAL 3, QUICK 2, FAST 1.
+    FightState.MatchSpeed = static_cast<int16_t>(NormalSpeed + NormalSpeedButton - HoveredButton);
 }

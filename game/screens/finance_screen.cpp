@@ -2,23 +2,23 @@
 
 #include <cstdio>
 
+#include "game/career/finances.h"
+#include "game/screens/screen_state.h"
 #include "game/services/buttons.h"
 #include "game/services/game_font.h"
 #include "game/services/picture_slots.h"
-#include "game/screens/screen_state.h"
+#include "game/services/screen_buttons.h"
 #include "game/services/sounds.h"
 #include "game/services/status_help.h"
+#include "game/world/names.h"
 #include "game/world/tables.h"
 #include "kit/graphic.h"
 #include "shared/pointer_helpers.h"
 
-int16_t FinanceCategory = 0;
-int16_t AdvertCursor = 0;
+int16_t FinanceCategory;
+int16_t AdvertCursor;
 
 namespace {
-
-constexpr int MenuSlot = 6;
-constexpr int RightPanelSlot = 11;
 
 const char* const KitNames[4] = {"Amateur Kit", "Professional Kit", "Deluxe Kit", "Champion Kit"};
 const char* const KitSkillRatings[4] = {"EXTREMELY SLOW", "BELOW AVERAGE", "AVERAGE", "GOOD"};
@@ -39,18 +39,6 @@ const char* const AdvertiserLines[8] = {nullptr,
                                         "A motor company offered"};
 const char* const IncomeLabels[4] = {"Fights Purse", "Advertising", "Fan Club", "Various"};
 const char* const ExpenseLabels[4] = {"Boxer Shares", "Boxer Equipment", "Boxers Health", "Various"};
-
-void BlendButton(int index, float alpha)
-{
-    const Button& b = ButtonTable[index];
-    BlendSlotRegion(b.slot, b.srcX, b.srcY, static_cast<float>(b.srcX + b.width), static_cast<float>(b.srcY + b.height),
-              b.x, b.y, alpha);
-}
-
-void Centered(const char* text, int x1, int x2, int y)
-{
-    DrawTextCentered(GameFont, text, x1, x2, y, 0);
-}
 
 void PanelLine(const char* text, int y)
 {
@@ -82,32 +70,24 @@ int16_t Wrapped(int value, int last)
 void SetConfirmButtons()
 {
     bool inUse = false;
-    if (FinanceCategory == 0)
+    if (FinanceCategory == EquipmentCategory)
         inUse = ChosenKit == KitCursor;
-    else if (FinanceCategory == 2)
+    else if (FinanceCategory == HealthCategory)
         inUse = ChosenHealth == HealthCursor;
     else
         inUse = AdvertOffer.accepted[AdvertSlot()] == 1;
-    ButtonTable[14].state = inUse ? -1 : 1;
-    ButtonTable[15].state = inUse ? 1 : -1;
+    ButtonTable[ConfirmChoiceButton].state = inUse ? -1 : 1;
+    ButtonTable[ChoiceInUseButton].state = inUse ? 1 : -1;
 }
 
 void Confirm()
 {
-    // A cursor from a saved file outside its range never indexes past the prices.
-    if (FinanceCategory == 0) {
-        ChosenKit = KitCursor >= 0 && KitCursor < 4 ? KitCursor : 0;
-        SetMoney(MonthlyExpenses[GameMonth][1], KitPrices[ChosenKit]);
-    } else if (FinanceCategory == 1) {
-        // The whole sponsorship is paid now; later months pay nothing more.
-        const int slot = AdvertSlot();
-        AdvertOffer.accepted[slot] = 1;
-        AddMoney(MonthlyIncome[GameMonth][1], AdvertOffer.amount[slot]);
-        AddMoney(BankBalance, AdvertOffer.amount[slot]);
-    } else {
-        ChosenHealth = HealthCursor >= 0 && HealthCursor < 3 ? HealthCursor : 0;
-        SetMoney(MonthlyExpenses[GameMonth][2], HealthPrices[ChosenHealth]);
-    }
+    if (FinanceCategory == EquipmentCategory)
+        ChooseKit();
+    else if (FinanceCategory == AdvertisingCategory)
+        AcceptAdvert(AdvertSlot());
+    else
+        ChooseHealth();
 }
 
 void DrawAdvertising()
@@ -115,7 +95,7 @@ void DrawAdvertising()
     PanelLine("ADVERTISING", 115);
     const int slot = AdvertSlot();
     const int boxer = slot < ManagedBoxerCount ? TheManager.managedBoxers[slot] : -1;
-    if (boxer >= 0 && boxer < BoxerCount) {
+    if (IsBoxer(boxer)) {
         const Boxer& b = Boxers[boxer];
         const char* surname = b.surname > 0 && b.surname <= SurnameCount ? Surnames[b.surname].name : "";
         const char* first = b.firstName > 0 && b.firstName <= FirstNameCount ? FirstNames[b.firstName].name : "";
@@ -132,7 +112,7 @@ void DrawAdvertising()
         PanelLine("This boxer has already", 350);
         std::snprintf(text, sizeof text, "a sponsor for %d month(s)", months);
         PanelLine(text, 370);
-        ButtonTable[14].state = -1;
+        ButtonTable[ConfirmChoiceButton].state = -1;
     }
     if (amount == 0 && months == 0) {
         PanelLine("This boxer got no", 370);
@@ -145,16 +125,16 @@ void DrawAdvertising()
         PanelLine(text, 390);
         std::snprintf(text, sizeof text, "for %d month(s).", months);
         PanelLine(text, 410);
-        ButtonTable[14].state = 1;
+        ButtonTable[ConfirmChoiceButton].state = 1;
     }
 }
 
 void DrawLeftPanel()
 {
-    const int c = FinanceCategory >= 0 && FinanceCategory <= 2 ? FinanceCategory : 0;
+    const int c = FinanceCategory >= EquipmentCategory && FinanceCategory <= HealthCategory ? FinanceCategory : 0;
     CopySlotRegion(MenuSlot, 840, static_cast<float>(470 + 180 * c), 1020, static_cast<float>(650 + 180 * c), 55, 135);
     char text[48];
-    if (c == 0) {
+    if (c == EquipmentCategory) {
         const int kit = KitCursor >= 0 && KitCursor < 4 ? KitCursor : 0;
         PanelLine("TRAINING EQUIPMENT", 115);
         PanelLine(KitNames[kit], 325);
@@ -164,7 +144,7 @@ void DrawLeftPanel()
         PanelLine(KitInjuryRatings[kit], 405);
         std::snprintf(text, sizeof text, "Price: %d $", KitPrices[kit]);
         PanelLine(text, 470);
-    } else if (c == 1) {
+    } else if (c == AdvertisingCategory) {
         DrawAdvertising();
     } else {
         const int choice = HealthCursor >= 0 && HealthCursor < 3 ? HealthCursor : 0;
@@ -179,17 +159,17 @@ void DrawLeftPanel()
 
 void WideCell(int x, int y)
 {
-    BlendSlotRegion(RightPanelSlot, 0, 436, 160, 455, x, y, 0.6f);
+    BlendSlotRegion(FinancePanelSlot, 0, 436, 160, 455, x, y, 0.6f);
 }
 
 void ValueCell(int x, int y)
 {
-    BlendSlotRegion(RightPanelSlot, 0, 436, 110, 455, x, y, 0.6f);
+    BlendSlotRegion(FinancePanelSlot, 0, 436, 110, 455, x, y, 0.6f);
 }
 
 void ChartCell(int x, int y)
 {
-    BlendSlotRegion(RightPanelSlot, 0, 436, 36, 455, x, y, 0.6f);
+    BlendSlotRegion(FinancePanelSlot, 0, 436, 36, 455, x, y, 0.6f);
 }
 
 void TotalRowCells()
@@ -213,7 +193,7 @@ void MonthAxis(int cellY, int lowLineY)
         ChartCell(272 + 39 * m, cellY);
         StrokeLine(272, static_cast<float>(lowLineY), 737, static_cast<float>(lowLineY), 1, 1, 1, 1);
         StrokeLine(272, static_cast<float>(cellY), 737, static_cast<float>(cellY), 1, 1, 1, 1);
-        Centered(MonthNames[m], 272 + 39 * m, 310 + 39 * m, cellY + 5);
+        Centered(MonthNameOf(m), 272 + 39 * m, 310 + 39 * m, cellY + 5);
     }
 }
 
@@ -273,7 +253,7 @@ void DrawProfitOrLoss()
 {
     const int m0 = GameMonth >= 0 && GameMonth < 12 ? GameMonth : 0;
     const int m1 = m0 == 0 ? 11 : m0 - 1;
-    CopySlotRegion(RightPanelSlot, 205, 436, 504, 465, 355, 106);
+    CopySlotRegion(FinancePanelSlot, 205, 436, 504, 465, 355, 106);
     TotalRowCells();
     Centered("Profit or Loss", 280, 460, 417);
     MonthAxis(255, 275);
@@ -317,47 +297,47 @@ void DrawProfitOrLoss()
 
 void EnterFinanceScreen()
 {
-    LoadPictureSlot(RightPanelSlot, "gfx\\PANRIGHT01.jpg");
+    LoadPictureSlot(FinancePanelSlot, "gfx\\PANRIGHT01.jpg");
     // Present after every career start; asked for again so the screen never lacks them.
     LoadPictureSlot(MenuSlot, "gfx\\menu.jpg");
-    LoadPictureSlot(8, "gfx\\PANLEFT01.jpg");
+    LoadPictureSlot(LeftPanelSlot, "gfx\\PANLEFT01.jpg");
     SetTopMenuButtons();
-    SetButton(7, 43, 408, 132, 20, 290, 444, 1, 1, RightPanelSlot);
-    SetButton(8, 188, 408, 132, 20, 437, 444, 1, 1, RightPanelSlot);
-    SetButton(9, 333, 408, 132, 20, 585, 444, 1, 1, RightPanelSlot);
-    SetButton(10, 378, 680, 21, 21, 40, 110, 1, 1, MenuSlot);
-    SetButton(11, 400, 680, 21, 21, 225, 110, 1, 1, MenuSlot);
-    SetButton(12, 378, 680, 21, 21, 40, 320, 1, 1, MenuSlot);
-    SetButton(13, 400, 680, 21, 21, 225, 320, 1, 1, MenuSlot);
+    SetButton(IncomeTabButton, 43, 408, 132, 20, 290, 444, 1, 1, FinancePanelSlot);
+    SetButton(ExpenditureTabButton, 188, 408, 132, 20, 437, 444, 1, 1, FinancePanelSlot);
+    SetButton(ProfitTabButton, 333, 408, 132, 20, 585, 444, 1, 1, FinancePanelSlot);
+    SetButton(PreviousCategoryButton, 378, 680, 21, 21, 40, 110, 1, 1, MenuSlot);
+    SetButton(NextCategoryButton, 400, 680, 21, 21, 225, 110, 1, 1, MenuSlot);
+    SetButton(PreviousChoiceButton, 378, 680, 21, 21, 40, 320, 1, 1, MenuSlot);
+    SetButton(NextChoiceButton, 400, 680, 21, 21, 225, 320, 1, 1, MenuSlot);
     // Until the first click the confirm of a kit already in use stays live but unseen.
     const bool inUse = ChosenKit == KitCursor;
-    SetButton(14, 344, 712, 85, 18, 100, 440, inUse ? 0 : 1, 1, MenuSlot);
-    SetButton(15, 344, 732, 85, 18, 100, 440, inUse ? 1 : 0, 1, MenuSlot);
+    SetButton(ConfirmChoiceButton, 344, 712, 85, 18, 100, 440, inUse ? 0 : 1, 1, MenuSlot);
+    SetButton(ChoiceInUseButton, 344, 732, 85, 18, 100, 440, inUse ? 1 : 0, 1, MenuSlot);
     ButtonCount = 16;
-    ScreenTab = 1;
-    FinanceCategory = 0;
+    ScreenTab = IncomeTab;
+    FinanceCategory = EquipmentCategory;
 }
 
 void DrawFinanceScreen()
 {
     CopySlotRegion(MenuSlot, 0, 0, 800, 600, 0, 0);
-    DrawPictureSlot(8, 36, 100, DrawOpaque, 0, 1.0f);
-    CopySlotRegion(RightPanelSlot, 0, 0, 512, 400, 250, 100);
+    DrawPictureSlot(LeftPanelSlot, 36, 100, DrawOpaque, 0, 1.0f);
+    CopySlotRegion(FinancePanelSlot, 0, 0, 512, 400, 250, 100);
     StrokeLine(250, 101, 250, 499, 1, 1, 1, 1);
     FillRectangle(37, 101, 249, 499, 0, 0, 0, 1);
-    for (int b = 10; b <= 15; ++b)
+    for (int b = PreviousCategoryButton; b <= ChoiceInUseButton; ++b)
         if (ButtonTable[b].state > 0)
             BlendButton(b, 0.8f);
     DrawLeftPanel();
-    if (ScreenTab == 1) {
+    if (ScreenTab == IncomeTab) {
         DrawSummary(MonthlyIncome, IncomeLabels, "Total Income", true);
-    } else if (ScreenTab == 2) {
-        CopySlotRegion(RightPanelSlot, 205, 476, 504, 505, 355, 106);
+    } else if (ScreenTab == ExpenditureTab) {
+        CopySlotRegion(FinancePanelSlot, 205, 476, 504, 505, 355, 106);
         DrawSummary(MonthlyExpenses, ExpenseLabels, "Total Expenditure", false);
-    } else if (ScreenTab == 3) {
+    } else if (ScreenTab == ProfitTab) {
         DrawProfitOrLoss();
     }
-    for (int b = 7; b <= 9; ++b)
+    for (int b = IncomeTabButton; b <= ProfitTabButton; ++b)
         BlendButton(b, 0.7f);
     DrawStatusAndHelp();
     DrawHoveredButton();
@@ -368,38 +348,44 @@ void UpdateFinanceScreen()
     const int h = HoveredButton;
     if (MouseClick != 1 || h <= 0)
         return;
-    if (h >= 7 && h <= 14) {
+    if (h >= IncomeTabButton && h <= ConfirmChoiceButton) {
         PlaySound(ClickSample);
         WaitMouseUp();
     }
     switch (h) {
-    case 7:
-    case 8:
-    case 9:
-        ScreenTab = static_cast<int16_t>(h - 6);
+    case IncomeTabButton:
+    case ExpenditureTabButton:
+    case ProfitTabButton:
+        ScreenTab = static_cast<int16_t>(IncomeTab + h - IncomeTabButton);
         break;
-    case 10:
-        FinanceCategory = Wrapped(FinanceCategory - 1, 2);
+    case PreviousCategoryButton:
+        FinanceCategory = Wrapped(FinanceCategory - 1, HealthCategory);
         break;
-    case 11:
-        FinanceCategory = Wrapped(FinanceCategory + 1, 2);
+    case NextCategoryButton:
+        FinanceCategory = Wrapped(FinanceCategory + 1, HealthCategory);
         break;
-    case 12:
-    case 13: {
-        const int step = h == 12 ? -1 : 1;
-        if (FinanceCategory == 0)
+    case PreviousChoiceButton:
+    case NextChoiceButton: {
+        const int step = h == PreviousChoiceButton ? -1 : 1;
+        if (FinanceCategory == EquipmentCategory)
             KitCursor = Wrapped(KitCursor + step, 3);
-        else if (FinanceCategory == 1)
+        else if (FinanceCategory == AdvertisingCategory)
             AdvertCursor = Wrapped(AdvertCursor + step, ManagedBoxerCount - 1);
         else
             HealthCursor = Wrapped(HealthCursor + step, 2);
         break;
     }
-    case 14:
+    case ConfirmChoiceButton:
         Confirm();
         break;
     default:
         break;
     }
     SetConfirmButtons();
+}
+
+void ResetFinanceScreen()
+{
+    FinanceCategory = EquipmentCategory;
+    AdvertCursor = 0;
 }

@@ -4,7 +4,10 @@
 
 #include <cstdint>
 
-extern int16_t FinanceCategory;  // left panel: 0 training equipment, 1 advertising, 2 health care
+// The left panel's three categories.
+enum FinanceCategoryId : int16_t { EquipmentCategory = 0, AdvertisingCategory = 1, HealthCategory = 2 };
+
+extern int16_t FinanceCategory;  // a FinanceCategoryId
 extern int16_t AdvertCursor;     // managed slot whose offer is on show; not saved
 
 // The screen's entry step, run by EnterScreen after its general steps; the cursors and
@@ -12,3 +15,5 @@ extern int16_t AdvertCursor;     // managed slot whose offer is on show; not sav
 void EnterFinanceScreen();
 void DrawFinanceScreen();
 void UpdateFinanceScreen();
+
+void ResetFinanceScreen();

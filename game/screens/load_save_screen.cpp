@@ -3,27 +3,23 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/screens/game_loop.h"
+#include "game/screens/screen_state.h"
 #include "game/services/buttons.h"
 #include "game/services/game_font.h"
-#include "game/screens/game_loop.h"
 #include "game/services/picture_slots.h"
-#include "game/services/popups.h"
-#include "game/screens/screen_state.h"
+#include "game/services/screen_buttons.h"
 #include "game/services/sounds.h"
 #include "game/services/status_help.h"
-#include "game/world/world_generation.h"
+#include "game/world/messages.h"
 #include "kit/graphic.h"
+#include "kit/system.h"
 #include "shared/pointer_helpers.h"
 
 char SlotSummaries[SaveSlotCount][SlotSummaryLength];
-int16_t SelectedSaveSlot = -1;
+int16_t SelectedSaveSlot;
 
 namespace {
-
-constexpr int PanelSlot = 16;
-constexpr int LoadButton = 7;
-constexpr int SaveButton = 8;
-constexpr int MainMenuButton = 9;
 
 void ReadSlotSummary(int slot)
 {
@@ -43,21 +39,30 @@ void ReadSlotSummary(int slot)
 // After a load or a save, whether it worked or not, the career goes on from the boxers.
 void GoToBoxersScreen()
 {
-    ScreenId = BoxersScreen;
-    EnterScreen();
-    LoadPictureSlot(6, "gfx\\menu.jpg");
-    LoadPictureSlot(8, "gfx\\PANLEFT01.jpg");
-    LoadPictureSlot(9, "gfx\\PANRIGHT02.jpg");
+    GoToScreen(BoxersScreen);
+    LoadCareerPictures();
+}
+
+void Load(int slot)
+{
+    if (LoadGameSlot(slot) == SlotLoad::Damaged)
+        ShowMessageBox("Load / Save Error", "This savegame is damaged and was not loaded.");
+}
+
+void Save(int slot)
+{
+    if (!SaveGameSlot(slot))
+        ShowMessageBox("Can't find save directory", "Please create a 'save' directory in the application folder");
 }
 
 }  // namespace
 
 void EnterLoadSaveScreen()
 {
-    LoadPictureSlot(PanelSlot, "gfx\\LOADSAVE.jpg");
-    SetButton(LoadButton, 318, 0, 158, 33, 375, 360, 1, 1, PanelSlot);
-    SetButton(SaveButton, 318, 33, 158, 33, 375, 393, 1, 1, PanelSlot);
-    SetButton(MainMenuButton, 318, 66, 158, 33, 375, 426, 1, 1, PanelSlot);
+    LoadPictureSlot(LoadSaveSlot, "gfx\\LOADSAVE.jpg");
+    SetButton(LoadSlotButton, 318, 0, 158, 33, 375, 360, 1, 1, LoadSaveSlot);
+    SetButton(SaveSlotButton, 318, 33, 158, 33, 375, 393, 1, 1, LoadSaveSlot);
+    SetButton(MainMenuButton, 318, 66, 158, 33, 375, 426, 1, 1, LoadSaveSlot);
     for (int slot = 0; slot < SaveSlotCount; ++slot)
         ReadSlotSummary(slot);
     if (ReturnScreen != MainMenuScreen)
@@ -67,23 +72,16 @@ void EnterLoadSaveScreen()
 
 void DrawLoadSaveScreen()
 {
-    if (KGraphic* menu = PictureSlots[6].picture.get())
-        menu->CopyRegion(0, 0, 800, 600, 0, 0);
-    if (KGraphic* panel = PictureSlots[PanelSlot].picture.get()) {
-        panel->CopyRegion(0, 0, 300, 400, 250, 100);
-        for (int b = LoadButton; b <= MainMenuButton; ++b) {
-            const Button& button = ButtonTable[b];
-            panel->BlendRegionTransformed(button.srcX, button.srcY, button.srcX + button.width,
-                                          button.srcY + button.height, button.x, button.y, 0, 1, 0.8f);
-        }
-        if (SelectedSaveSlot >= 0 && SelectedSaveSlot < SaveSlotCount)
-            panel->BlendRegionTransformed(0, 405, 271, 425, 264, static_cast<float>(149 + 20 * SelectedSaveSlot), 0,
-                                          1, 0.8f);
-    }
+    CopySlotRegion(MenuSlot, 0, 0, 800, 600, 0, 0);
+    CopySlotRegion(LoadSaveSlot, 0, 0, 300, 400, 250, 100);
+    for (int b = LoadSlotButton; b <= MainMenuButton; ++b)
+        BlendButton(b, 0.8f);
+    if (SelectedSaveSlot >= 0 && SelectedSaveSlot < SaveSlotCount)
+        BlendSlotRegion(LoadSaveSlot, 0, 405, 271, 425, 264, 149 + 20 * SelectedSaveSlot, 0.8f);
     for (int slot = 0; slot < SaveSlotCount; ++slot)
         DrawTextCentered(GameFont, SlotSummaries[slot], 0, 800, 153 + 20 * slot, 0);
     // The band's rows sit 4 pixels off the click rows, as the player has always seen them.
-    if (PointInRect(PointerX, PointerY, 262, 149, 532, 343)) {
+    if (PointerWithin(262, 149, 532, 343)) {
         const int top = 20 * ((PointerY - 5) / 20) + 10;
         FillRectangle(264, static_cast<float>(top), 535, static_cast<float>(top + 18), 1, 0, 0, 0.2f);
     }
@@ -97,31 +95,31 @@ void UpdateLoadSaveScreen()
         PlaySound(ClickSample);
         WaitMouseUp();
         switch (HoveredButton) {
-        case LoadButton:
-        case SaveButton:
+        case LoadSlotButton:
+        case SaveSlotButton:
             if (SelectedSaveSlot < 0 || SelectedSaveSlot >= SaveSlotCount) {
-                PopupId = 19;
+                PopupId = NoSaveSlotMessage;
                 break;
             }
-            if (HoveredButton == LoadButton)
-                LoadGameSlot(SelectedSaveSlot);
+            if (HoveredButton == LoadSlotButton)
+                Load(SelectedSaveSlot);
             else
-                SaveGameSlot(SelectedSaveSlot);
+                Save(SelectedSaveSlot);
             GoToBoxersScreen();
             return;
         case MainMenuButton:
-            if (!NewWorld()) {
-                WorldUnusable = true;
-                QuitRequested = 1;
-                return;
-            }
-            ScreenId = MainMenuScreen;
-            EnterScreen();
+            NewWorldThenMainMenu();
             return;
         default:
             break;
         }
     }
-    if (MouseClick == 1 && PointInRect(PointerX, PointerY, 260, 149, 530, 345))
+    if (MouseClick == 1 && PointerWithin(260, 149, 530, 345))
         SelectedSaveSlot = static_cast<int16_t>((PointerY - 149) / 20);
+}
+
+void ResetLoadSaveScreen()
+{
+    SelectedSaveSlot = -1;
+    std::memset(SlotSummaries, 0, sizeof SlotSummaries);
 }

@@ -16,3 +16,5 @@ extern int16_t SelectedSaveSlot;
 void EnterLoadSaveScreen();
 void DrawLoadSaveScreen();
 void UpdateLoadSaveScreen();
+
+void ResetLoadSaveScreen();

@@ -2,31 +2,29 @@
 
 #include <cstring>
 
-#include "game/career/month_advance.h"
-#include "game/career/search_list.h"
-#include "game/fight/fight_state.h"
+#include "game/career/career_start.h"
+#include "game/screens/main_menu.h"
 #include "game/services/buttons.h"
 #include "game/services/game_font.h"
-#include "game/screens/main_menu.h"
 #include "game/services/picture_slots.h"
-#include "game/screens/screen_state.h"
+#include "game/services/popups.h"
+#include "game/services/screen_buttons.h"
+#include "game/services/screen_number.h"
 #include "game/services/sounds.h"
 #include "game/services/status_help.h"
-#include "game/world/random.h"
+#include "game/world/names.h"
 #include "game/world/tables.h"
+#include "game/world/world_generation.h"
 #include "kit/graphic.h"
 #include "kit/input.h"
 #include "kit/system.h"
 #include "shared/pointer_helpers.h"
 
-int16_t NationListTop = 1;
-uint8_t CaretVisible = 0;
+int16_t NationListTop;
+uint8_t CaretVisible;
 
 namespace {
 
-constexpr int ScreenSlot = 5;
-constexpr int SkillPointSlot = 3;
-constexpr int StarSlot = 4;
 constexpr int MinimumAge = 18;
 constexpr int MaximumAge = 40;
 constexpr int NameWidthLimit = 270;
@@ -40,11 +38,6 @@ struct Area {
 bool PointerIn(const Area& a)
 {
     return PointInRect(PointerX, PointerY, a.x1, a.y1, a.x2, a.y2);
-}
-
-void Centered(const char* text, int x1, int x2, int y)
-{
-    DrawTextCentered(GameFont, text, x1, x2, y, 0);
 }
 
 int NameWidth()
@@ -106,75 +99,17 @@ void RaiseSkill()
     --SkillPoints;
 }
 
-bool IsStartingBoxer(int k)
-{
-    const Boxer& b = Boxers[k];
-    return b.weightClass >= 15 && b.weightClass <= 17 && b.managerId == FreeBoxer && b.rank >= 91 && b.rank <= 100;
-}
-
-bool AnyStartingBoxerLeft()
-{
-    for (int k = 0; k < 2450; ++k)
-        if (IsStartingBoxer(k))
-            return true;
-    return false;
-}
-
-bool PortraitTaken(int16_t portrait, int self)
-{
-    for (int16_t other : TheManager.managedBoxers)
-        if (other >= 0 && other != self && Boxers[other].portrait == portrait)
-            return true;
-    return false;
-}
-
-void SignStartingBoxers()
-{
-    for (int16_t& slot : TheManager.managedBoxers)
-        slot = -1;
-    const int wanted = ManagedBoxerCount;
-    int taken = 0;
-    // A world without a free boxer left to draw would keep the draw going for ever: the
-    // career then starts with the boxers found.
-    while (taken < wanted && AnyStartingBoxerLeft()) {
-        int k;
-        do
-            k = NextRandom() % 2450;
-        while (!IsStartingBoxer(k));
-        Boxer& boxer = Boxers[k];
-        TheManager.managedBoxers[taken] = static_cast<int16_t>(k);
-        boxer.managerId = ManagedByPlayer;
-        boxer.contractMonths = static_cast<int16_t>(NextRandom() % 12 + 12);
-        boxer.shares = static_cast<int16_t>(NextRandom() % 8 + 2);
-        if (wanted > 1) {
-            do
-                boxer.portrait = static_cast<int16_t>(NextRandom() % 37 + 1);
-            while (PortraitTaken(boxer.portrait, k));
-        }
-        ++taken;
-    }
-    ManagedBoxerCount = static_cast<int16_t>(taken);
-}
-
 void StartCareer()
 {
-    SignStartingBoxers();
-    AdvanceMonth();
-    FreePictureSlot(ScreenSlot);
+    ShowEventPicture(StartNewManagerCareer());
+    FreePictureSlot(NewManagerSlot);
     OpenCareer();
 }
 
 void ResetCreation()
 {
-    TheManager.age = 25;
-    NameCursor = 0;
-    TheManager.nation = static_cast<int16_t>(NextRandom() % 60 + 1);
     SetManagerName("New Manager");
-    for (int row = 0; row < 5; ++row)
-        *SkillOf(row) = 1;
-    SkillPoints = 20;
-    SetMoney(BankBalance, 225);
-    ManagedBoxerCount = 2;
+    SetManagerDefaults();
 }
 
 const Area NameArea{380, 135, 735, 152};
@@ -200,14 +135,9 @@ void RaiseAge()
     SetAge(TheManager.age + 1);
 }
 
-const char* NationName(int nation)
-{
-    return nation >= 1 && nation <= NationCount ? Nations[nation].longName : "";
-}
-
 void DrawNationList()
 {
-    KGraphic* screen = PictureSlots[ScreenSlot].picture.get();
+    KGraphic* screen = PictureSlots[NewManagerSlot].picture.get();
     if (screen)
         screen->BlendRegionTransformed(0, 650, 216, 883, 526, 207, 0, 1, 0.7f);
     FillRectangle(720, 207, 740, 439, 0.5f, 0.4f, 0.3f, 0.25f);
@@ -224,7 +154,7 @@ void DrawNationList()
     if (NationListTop > 50)
         NationListTop = 50;
     for (int k = 0; k <= 10; ++k)
-        Centered(NationName(NationListTop + k), 525, 720, 213 + 21 * k);
+        Centered(NationLongNameOf(NationListTop + k), 525, 720, 213 + 21 * k);
 }
 
 void DrawSkillStars(int skill, int y)
@@ -246,7 +176,7 @@ void DrawSkillStars(int skill, int y)
 
 void EnterNewManagerScreen()
 {
-    LoadPictureSlot(ScreenSlot, "gfx\\create.jpg");
+    LoadPictureSlot(NewManagerSlot, "gfx\\create.jpg");
     LoadPictureSlot(SkillPointSlot, "gfx\\SKILLPOINT.tga");
     LoadPictureSlot(StarSlot, "gfx\\STAR.tga");
     ButtonCount = 4;
@@ -305,18 +235,18 @@ void UpdateNewManagerScreen()
     if (MouseClick == 1 && HoveredButton > 0) {
         PlaySound(ClickSample);
         switch (HoveredButton) {
-        case 1:
+        case ResetManagerButton:
             WaitMouseUp();
             ResetCreation();
             break;
-        case 2:
+        case StartCareerButton:
             WaitMouseUp();
             if (SkillPoints == 0) {
                 StartCareer();
                 return;
             }
             break;
-        case 3:
+        case NationListButton:
             WaitMouseUp();
             if (NationListOpen == 0) {
                 NationListOpen = 1;
@@ -351,25 +281,25 @@ void UpdateNewManagerScreen()
 
 void DrawNewManagerScreen()
 {
-    DrawPictureSlot(ScreenSlot, 0, 0, DrawOpaque, 0, 1.0f);
+    DrawPictureSlot(NewManagerSlot, 0, 0, DrawOpaque, 0, 1.0f);
     const uint32_t now = ElapsedMilliseconds();
-    if (now - FightState.LastStepTime > 1000) {
+    if (now - LastStepTime > 1000) {
         CaretVisible = CaretVisible ? 0 : 1;
-        FightState.LastStepTime = now;
+        LastStepTime = now;
     }
     const int w = NameWidth();
     if (CaretVisible)
         FillRectangle(static_cast<float>(461 + w), 140, static_cast<float>(471 + w), 152, 1, 1, 1, 0.5f);
 
     switch (HoveredButton) {
-    case 1:
+    case ResetManagerButton:
         Centered("Reset the creation and all changes you've made", 0, 800, 550);
         break;
-    case 2:
+    case StartCareerButton:
         Centered("Confirm this manager and start playing", 0, 800, 540);
         Centered("NOTE: You must assign all skillpoint before proceeding!", 0, 800, 560);
         break;
-    case 3:
+    case NationListButton:
         Centered("Open the nationality selection dropdown menu", 0, 800, 550);
         break;
     default:
@@ -391,7 +321,7 @@ void DrawNewManagerScreen()
         Centered("The starting cash available. The currency is represented by the ($) symbol.", 0, 800, 550);
     DrawStatusAndHelp();
 
-    Centered(NationName(TheManager.nation), 525, 720, 189);
+    Centered(NationLongNameOf(TheManager.nation), 525, 720, 189);
     DrawNumber(GameFont, TheManager.age, 445, 485, 165, 0);
     DrawNumber(GameFont, ManagedBoxerCount, 700, 720, 165, 0);
     Centered("Starting Cash", 600, 675, 465);
@@ -414,4 +344,10 @@ void DrawNewManagerScreen()
         DrawNationList();
     if (!LeftButtonPressed())
         RepeatDelay = 200;
+}
+
+void ResetNewManagerScreen()
+{
+    NationListTop = 1;
+    CaretVisible = 0;
 }

@@ -14,3 +14,5 @@ void DrawNewManagerScreen();
 void UpdateNewManagerScreen();
 // The keyboard entry of the manager's name, once per frame.
 void TypeManagerName();
+
+void ResetNewManagerScreen();

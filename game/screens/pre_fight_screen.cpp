@@ -4,41 +4,27 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game/world/names.h"
 #include "game/career/month_advance.h"
-#include "game/screens/fight_result_screen.h"
 #include "game/fight/fight_state.h"
+#include "game/fight/instant_result.h"
+#include "game/screens/screen_state.h"
 #include "game/services/buttons.h"
 #include "game/services/game_font.h"
 #include "game/services/picture_slots.h"
 #include "game/services/popups.h"
-#include "game/screens/screen_state.h"
+#include "game/services/screen_buttons.h"
 #include "game/services/sounds.h"
 #include "game/services/status_help.h"
+#include "game/world/messages.h"
+#include "game/world/names.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
 #include "kit/graphic.h"
 #include "shared/pointer_helpers.h"
 
-int16_t MonthFights[MonthFightRows] = {-1, -1, -1, -1, -1, -1};
+int16_t MonthFights[MonthFightRows];
 
 namespace {
-
-constexpr int16_t MenuSlot = 6;
-constexpr int16_t AdvanceButton = 19;
-constexpr int16_t FirstFightButton = 7;
-constexpr int16_t FirstInstantButton = 13;
-constexpr int16_t NationOfFirstNamesOnly = 9;
-
-bool BoxerInRange(int boxer)
-{
-    return boxer >= 0 && boxer < BoxerCount;
-}
-
-bool FightInRange(int fight)
-{
-    return fight >= 0 && fight < FightCount;
-}
 
 // More fights of a month than rows can exist; the rest are listed as rows free up, so all
 // of them are played before the month can end.
@@ -49,11 +35,6 @@ int ListMonthFights(int16_t rows[MonthFightRows])
         if (IsFightOfTheMonth(Fights[f]))
             rows[n++] = static_cast<int16_t>(f);
     return n;
-}
-
-void Centered(const char* text, int x1, int x2, int y)
-{
-    DrawTextCentered(GameFont, text, x1, x2, y, 0);
 }
 
 void Left(const char* text, int x, int y)
@@ -76,12 +57,11 @@ void BlackLine(float x1, float y1, float x2, float y2)
     StrokeLine(x1, y1, x2, y2, 0, 0, 0, 1);
 }
 
-// Boxers of nation 9 go by their first name alone.
 void FormatPairing(const Boxer& a, const Boxer& b, char* text, size_t size)
 {
-    if (b.nation == NationOfFirstNamesOnly)
+    if (b.nation == NationWithoutSurnames)
         std::snprintf(text, size, "%.1s. %s - %s", FirstNameOf(a), SurnameOf(a), FirstNameOf(b));
-    else if (a.nation == NationOfFirstNamesOnly)
+    else if (a.nation == NationWithoutSurnames)
         std::snprintf(text, size, " %s - %.1s. %s", FirstNameOf(a), FirstNameOf(b), SurnameOf(b));
     else
         std::snprintf(text, size, "%.1s. %s - %.1s. %s", FirstNameOf(a), SurnameOf(a), FirstNameOf(b),
@@ -95,7 +75,7 @@ void DrawFightRows()
     char text[96];
     for (int r = 0; r < n; ++r) {
         const Fight& fight = Fights[rows[r]];
-        if (!BoxerInRange(fight.boxerA) || !BoxerInRange(fight.boxerB))
+        if (!IsBoxer(fight.boxerA) || !IsBoxer(fight.boxerB))
             continue;
         const Boxer& a = Boxers[fight.boxerA];
         const Boxer& b = Boxers[fight.boxerB];
@@ -120,9 +100,7 @@ void DrawManagerSkills()
     for (int i = 0; i < 5; ++i)
         BlendSlotRegion(MenuSlot, 459, 815, 565, 831, 52, 129 + 18 * i, 0.7f);
     char text[96];
-    const char* nation =
-        TheManager.nation >= 1 && TheManager.nation <= NationCount ? Nations[TheManager.nation].shortName : "";
-    std::snprintf(text, sizeof text, "%s (%s) Manager Skills", ManagerName, nation);
+    std::snprintf(text, sizeof text, "%s (%s) Manager Skills", ManagerName, NationShortNameOf(TheManager.nation));
     Centered(text, 47, 425, 109);
     struct Row {
         const char* label;
@@ -137,7 +115,7 @@ void DrawManagerSkills()
     };
     for (const Row& row : rows) {
         for (int j = 0; j < row.value; ++j)
-            DrawPictureSlot(3, 160 + 12 * j, row.iconY, DrawBlended, 0, 1.0f);
+            DrawPictureSlot(SkillPointSlot, 160 + 12 * j, row.iconY, DrawBlended, 0, 1.0f);
         Centered(row.label, 95, 115, row.labelY);
     }
 }
@@ -178,7 +156,7 @@ void DrawDetailedResults()
 {
     int counts[2][4] = {};
     for (const Fight& fight : Fights) {
-        if (!BoxerInRange(fight.boxerA) || Boxers[fight.boxerA].managerId != ManagedByPlayer)
+        if (!IsBoxer(fight.boxerA) || Boxers[fight.boxerA].managerId != ManagedByPlayer)
             continue;
         const int row = fight.winner == fight.boxerA ? 0 : fight.winner == fight.boxerB ? 1 : -1;
         if (row < 0)
@@ -263,43 +241,19 @@ void DrawCareer()
     Centered(text, 200, 410, 440);
 }
 
-void StopFightSetOf(const Fight& fight)
-{
-    for (int slot = 0; slot < SlotCount; ++slot)
-        if (TheManager.managedBoxers[slot] >= 0 && TheManager.managedBoxers[slot] == fight.boxerA)
-            FightSet[slot] = 0;
-}
-
-int16_t SkillSum(const Boxer& boxer)
-{
-    float sum = 0;
-    for (float skill : boxer.skills)
-        sum += skill;
-    return static_cast<int16_t>(sum);
-}
-
 }  // namespace
-
-bool IsFightOfTheMonth(const Fight& fight)
-{
-    if (fight.winner != -1 || !BoxerInRange(fight.boxerA))
-        return false;
-    const bool dueNow = GameMonth == 11 ? fight.month == 0 && fight.year > GameYear
-                                        : fight.month == GameMonth + 1 && fight.year == GameYear;
-    return dueNow && Boxers[fight.boxerA].managerId == ManagedByPlayer;
-}
 
 void EnterPreFightScreen()
 {
     SetTopMenuButtons();
     for (int16_t& row : MonthFights)
         row = -1;
-    SetButton(AdvanceButton, 344, 792, 85, 32, 339, 462, 1, 1, MenuSlot);
+    SetButton(AdvanceMonthButton, 344, 792, 85, 32, 339, 462, 1, 1, MenuSlot);
     ButtonCount = 20;
     const int n = ListMonthFights(MonthFights);
     for (int k = 0; k < n; ++k) {
         const int16_t y = static_cast<int16_t>(124 + 64 * k);
-        SetButton(FirstFightButton + k, 378, 926, 32, 32, 434, y, 1, 1, MenuSlot);
+        SetButton(FirstPlayButton + k, 378, 926, 32, 32, 434, y, 1, 1, MenuSlot);
         SetButton(FirstInstantButton + k, 416, 926, 32, 32, 724, y, 1, 1, MenuSlot);
     }
 }
@@ -307,8 +261,8 @@ void EnterPreFightScreen()
 void DrawPreFightScreen()
 {
     CopySlotRegion(MenuSlot, 0, 0, 800, 600, 0, 0);
-    DrawPictureSlot(8, 36, 100, DrawOpaque, 0, 1.0f);
-    DrawPictureSlot(9, 546, 100, DrawOpaque, 0, 1.0f);
+    DrawPictureSlot(LeftPanelSlot, 36, 100, DrawOpaque, 0, 1.0f);
+    DrawPictureSlot(RightPanelSlot, 546, 100, DrawOpaque, 0, 1.0f);
     for (int k = 0; k < MonthFightRows; k += 2)
         FillRectangle(433, static_cast<float>(107 + 64 * k), 757, static_cast<float>(171 + 64 * k), 1, 1, 1, 0.2f);
     DrawFightRows();
@@ -326,14 +280,14 @@ void UpdatePreFightScreen()
     if (MouseClick != 1)
         return;
     const int b = HoveredButton;
-    if (b == AdvanceButton) {
+    if (b == AdvanceMonthButton) {
         TryAdvanceMonth();
     } else if (b >= FirstInstantButton && b < FirstInstantButton + MonthFightRows) {
         if (MonthFights[b - FirstInstantButton] >= 0)
             PlayInstantResult(MonthFights[b - FirstInstantButton]);
-    } else if (b >= FirstFightButton && b < FirstFightButton + MonthFightRows) {
-        if (MonthFights[b - FirstFightButton] >= 0)
-            StartInteractiveFight(MonthFights[b - FirstFightButton]);
+    } else if (b >= FirstPlayButton && b < FirstPlayButton + MonthFightRows) {
+        if (MonthFights[b - FirstPlayButton] >= 0)
+            StartInteractiveFight(MonthFights[b - FirstPlayButton]);
     }
 }
 
@@ -342,7 +296,7 @@ void TryAdvanceMonth()
     WaitMouseUp();
     for (int16_t row : MonthFights) {
         if (row >= 0) {
-            PopupId = 29;
+            PopupId = FightsLeftMessage;
             PlaySound(ClickSample);
             return;
         }
@@ -350,90 +304,37 @@ void TryAdvanceMonth()
     // The warning is shown once a month; the next click on the button advances.
     for (int slot = 0; slot < SlotCount; ++slot) {
         const int boxer = TheManager.managedBoxers[slot];
-        if (BoxerInRange(boxer) && Boxers[boxer].contractMonths < 2 && ContractWarningShown == 0) {
+        if (IsBoxer(boxer) && Boxers[boxer].contractMonths < 2 && ContractWarningShown == 0) {
             ContractWarningShown = 1;
-            PopupId = ManagedBoxerCount < 2 ? 31 : 14;
+            PopupId = ManagedBoxerCount < 2 ? OnlyBoxerLeavingMessage : ContractsExpiringMessage;
             return;
         }
     }
     PlaySound(ClickSample);
-    LoadPictureSlot(21, "gfx\\CALENDAR.jpg");
-    TipOfTheMonth = static_cast<int16_t>(NextRandom() % 9 + 1);
-    AdvanceMonth();
-    ScreenId = PreFightScreen;
-    EnterScreen();
+    LoadPictureSlot(CalendarSlot, "gfx\\CALENDAR.jpg");
+    TipOfTheMonth = static_cast<int16_t>(Rnd(9) + 1);
+    ShowEventPicture(AdvanceMonth());
+    GoToScreen(PreFightScreen);
 }
 
 void StartInteractiveFight(int16_t fight)
 {
     PlaySound(ClickSample);
     WaitMouseUp();
-    if (!FightInRange(fight))
-        return;
-    FightState.CurrentFight = fight;
-    PurseDue = 0;
-    StopFightSetOf(Fights[fight]);
-    FightState.CurrentRound = 0;
-    std::memset(FightState.RoundStats, 0, sizeof FightState.RoundStats);
-    std::memset(FightState.JudgeCards, 0, sizeof FightState.JudgeCards);
-    std::memset(FightState.DamageSpots, 0, sizeof FightState.DamageSpots);
-    ScreenId = CornerScreen;
-    EnterScreen();
+    if (StartFight(fight))
+        GoToScreen(CornerScreen);
 }
 
-void PlayInstantResult(int16_t index)
+void PlayInstantResult(int16_t fight)
 {
     PlaySound(ClickSample);
     WaitMouseUp();
-    if (!FightInRange(index))
-        return;
-    Fight& fight = Fights[index];
-    if (!BoxerInRange(fight.boxerA) || !BoxerInRange(fight.boxerB))
-        return;
-    StopFightSetOf(fight);
-    Boxer& a = Boxers[fight.boxerA];
-    const int sa = SkillSum(a);
-    const int sb = SkillSum(Boxers[fight.boxerB]);
-    const int gap = std::abs(sa - sb);
-    a.fitness = static_cast<int16_t>(NextRandom() % 2 + 1);
+    if (DecideInstantResult(fight))
+        GoToScreen(FightResultScreen);
+}
 
-    // The draws are taken in this order and only where written, so a seed replays a result.
-    if (gap < 20) {
-        fight.winner = NextRandom() % 50 < 25 ? fight.boxerA : fight.boxerB;
-        if (NextRandom() % 30 == 17)
-            fight.winner = DrawWinner;
-    } else if (sa > sb) {
-        fight.winner = NextRandom() % 80 < gap ? fight.boxerA : fight.boxerB;
-    } else {
-        fight.winner = NextRandom() % 80 < gap ? fight.boxerB : fight.boxerA;
-    }
-    const int rounds = fight.rounds;
-    if (gap <= 40 && NextRandom() % 70 >= 3) {
-        fight.unanimous = NextRandom() % 9 >= 7 ? 1 : 0;
-        if (fight.winner == fight.boxerA) {
-            fight.pointsA = static_cast<int16_t>(rounds * 9);
-            fight.pointsB = static_cast<int16_t>(rounds * 8);
-        } else if (fight.winner == fight.boxerB) {
-            fight.pointsB = static_cast<int16_t>(rounds * 9);
-            fight.pointsA = static_cast<int16_t>(rounds * 8);
-        } else {
-            fight.pointsA = static_cast<int16_t>(rounds * 10);
-            fight.pointsB = fight.pointsA;
-        }
-    } else {
-        // Never in the last round; a fight of one round (never arranged) ends in round 1.
-        const int span = rounds > 1 ? rounds - 1 : 1;
-        if (NextRandom() % 9 >= 7)
-            fight.koRound = static_cast<int16_t>(NextRandom() % span + 1);
-        else
-            fight.tkoRound = static_cast<int16_t>(NextRandom() % span + 1);
-    }
-    // Stored as the sums of three judges' cards, like an interactive fight's.
-    fight.pointsA = static_cast<int16_t>(fight.pointsA * 3);
-    fight.pointsB = static_cast<int16_t>(fight.pointsB * 3);
-
-    FightState.CurrentFight = index;
-    PurseDue = 0;
-    ScreenId = FightResultScreen;
-    EnterScreen();
+void ResetPreFightScreen()
+{
+    for (int16_t& row : MonthFights)
+        row = -1;
 }

@@ -2,51 +2,28 @@
 
 #include <cstdio>
 
-#include "game/world/names.h"
-#include "game/fight/fight_state.h"
+#include "game/career/arranging.h"
+#include "game/career/contracts.h"
+#include "game/career/month_advance.h"
+#include "game/screens/screen_state.h"
 #include "game/services/buttons.h"
 #include "game/services/game_font.h"
+#include "game/services/list_rows.h"
 #include "game/services/picture_slots.h"
-#include "game/services/popups.h"
-#include "game/screens/screen_state.h"
+#include "game/services/screen_buttons.h"
 #include "game/services/sounds.h"
 #include "game/services/status_help.h"
+#include "game/world/messages.h"
+#include "game/world/names.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
 #include "kit/graphic.h"
 #include "kit/system.h"
 #include "shared/pointer_helpers.h"
 
-int16_t RankingsScroll = 0;
+int16_t RankingsScroll;
 
 namespace {
-
-constexpr int16_t MenuSlot = 6;
-constexpr int16_t RanksSlot = 12;
-constexpr int NoSurnameNation = 9;
-
-bool IsBoxer(int boxer)
-{
-    return boxer >= 0 && boxer < BoxerCount;
-}
-
-bool IsSlot(int slot)
-{
-    return slot >= 0 && slot < SlotCount;
-}
-
-void BlendButton(int index)
-{
-    const Button& b = ButtonTable[index];
-    if (KGraphic* picture = PictureSlots[MenuSlot].picture.get())
-        picture->BlendRegionTransformed(b.srcX, b.srcY, static_cast<float>(b.srcX + b.width),
-                                        static_cast<float>(b.srcY + b.height), b.x, b.y, 0, 1, 0.8f);
-}
-
-void Centered(const char* text, int x1, int x2, int y)
-{
-    DrawTextCentered(GameFont, text, x1, x2, y, 0);
-}
 
 // The list shows the page that holds a ranked boxer; an unranked one leaves the page alone.
 void ShowPageOf(int boxer)
@@ -56,20 +33,6 @@ void ShowPageOf(int boxer)
     const int rank = Boxers[boxer].rank;
     if (rank >= 1 && rank <= 100)
         RankingsScroll = static_cast<int16_t>((rank - 1) / 20 * 20);
-}
-
-// True when the date month/year lies after the current month.
-bool AfterThisMonth(int month, int year)
-{
-    return (year == GameYear && month > GameMonth) || year > GameYear;
-}
-
-// A fight to be played this month is dated the month after the current one.
-bool IsThisMonthsDate(int month, int year)
-{
-    if (GameMonth == 11)
-        return month == 0 && year > GameYear;
-    return month == GameMonth + 1 && year == GameYear;
 }
 
 void DrawSixSkills(const Boxer& boxer, int firstY, bool scouted, int boxerIndex)
@@ -85,7 +48,7 @@ void DrawSixSkills(const Boxer& boxer, int firstY, bool scouted, int boxerIndex)
         const int x1 = left ? 180 : 365;
         const int x2 = left ? 219 : 395;
         // Hidden values stay hidden the same way every frame: the draws follow the boxer.
-        const bool shown = !scouted || NextRandom() % (TheManager.scouting + 1) + 3 > 5;
+        const bool shown = !scouted || Rnd(TheManager.scouting + 1) + 3 > 5;
         if (shown)
             DrawNumber(GameFont, static_cast<int>(boxer.skills[skills[i]]), x1, x2, y, 0);
         else
@@ -98,11 +61,11 @@ void DrawSixSkills(const Boxer& boxer, int firstY, bool scouted, int boxerIndex)
 void DrawList()
 {
     const uint32_t now = ElapsedMilliseconds();
-    const uint32_t d = now - FightState.LastClockTime;
+    const uint32_t d = now - LastClockTime;
     float pulse = d <= 1000 ? static_cast<float>(d) / 1000.0f : 2.0f - static_cast<float>(d) / 1000.0f;
     if (pulse < 0.4f)
         pulse = 0.4f;
-    for (int r = 0; r < 20; ++r) {
+    for (int r = 0; r < ListRowCount; ++r) {
         const int n = RankingsScroll + r;
         if (n < 0 || n >= 100)
             break;
@@ -110,26 +73,20 @@ void DrawList()
         if (!IsBoxer(b))
             continue;
         const Boxer& boxer = Boxers[b];
-        const float y0 = static_cast<float>(124 + 17 * r);
-        const float y1 = static_cast<float>(140 + 17 * r);
-        const int y = 126 + 17 * r;
+        const ListRow row = ListRowAt(r);
+        const int y = row.textY;
         if (boxer.managerId == ManagedByPlayer) {
             if (b == SelectedBoxer)
-                FillRectangle(433, y0, 756, y1, pulse, 0, 0, 1);
+                FillRectangle(433, row.top, 756, row.bottom, pulse, 0, 0, 1);
             else
-                FillRectangle(433, y0, 756, y1, 0.3f, 0.3f, 0.3f, 1);
+                FillRectangle(433, row.top, 756, row.bottom, 0.3f, 0.3f, 0.3f, 1);
         }
-        if (PointInRect(PointerX, PointerY, 433, static_cast<int>(y0), 755, static_cast<int>(y1)))
-            FillRectangle(433, y0, 756, y1, 0, 0, 0, 1);
+        if (row.pointed)
+            FillRectangle(433, row.top, 756, row.bottom, 0, 0, 0, 1);
         if (b == ChosenOpponent)
-            FillRectangle(433, y0, 756, y1, 0, pulse, 0, 1);
+            FillRectangle(433, row.top, 756, row.bottom, 0, pulse, 0, 1);
         DrawNumber(GameFont, boxer.rank, 435, 470, y, 0);
-        char name[64];
-        if (boxer.nation == NoSurnameNation)
-            std::snprintf(name, sizeof name, "%s", FirstNameOf(boxer));
-        else
-            std::snprintf(name, sizeof name, "%s %.1s.", SurnameOf(boxer), FirstNameOf(boxer));
-        DrawTextLeft(GameFont, name, 485, y, 0);
+        DrawTextLeft(GameFont, RowName(boxer).c_str(), 485, y, 0);
         DrawNumber(GameFont, boxer.wins, 630, 638, y, 0);
         DrawNumber(GameFont, boxer.draws, 665, 675, y, 0);
         DrawNumber(GameFont, boxer.losses, 700, 717, y, 0);
@@ -139,7 +96,7 @@ void DrawList()
     std::snprintf(page, sizeof page, "Showing page %d/%d", RankingsScroll / 20 + 1, 5);
     Centered(page, 490, 700, 474);
     if (d > 2000)
-        FightState.LastClockTime = now;
+        LastClockTime = now;
 }
 
 void DrawSelectedBoxer()
@@ -147,12 +104,8 @@ void DrawSelectedBoxer()
     if (!IsBoxer(SelectedBoxer))
         return;
     const Boxer& boxer = Boxers[SelectedBoxer];
+    Centered(SurnameAndFirstName(boxer).c_str(), 130, 330, 189);
     char text[96];
-    if (boxer.nation == NoSurnameNation)
-        std::snprintf(text, sizeof text, "%s", FirstNameOf(boxer));
-    else
-        std::snprintf(text, sizeof text, "%s %s", SurnameOf(boxer), FirstNameOf(boxer));
-    Centered(text, 130, 330, 189);
     std::snprintf(text, sizeof text, "%s %d", MonthNameOf(FightDateMonth), FightDateYear);
     Centered(text, 130, 334, 419);
     Centered(boxer.fitness >= 3 ? "This boxer is ready to fight" : "This boxer can't fight now", 130, 334, 215);
@@ -164,13 +117,9 @@ void DrawChosenOpponent()
     if (!IsBoxer(ChosenOpponent))
         return;
     const Boxer& boxer = Boxers[ChosenOpponent];
-    const char* nation = boxer.nation >= 1 && boxer.nation <= NationCount ? Nations[boxer.nation].longName : "";
     char text[128];
-    if (boxer.nation == NoSurnameNation)
-        std::snprintf(text, sizeof text, "%s, age %d, from %s", FirstNameOf(boxer), boxer.age, nation);
-    else
-        std::snprintf(text, sizeof text, "%s %s, age %d, from %s", SurnameOf(boxer), FirstNameOf(boxer), boxer.age,
-                      nation);
+    std::snprintf(text, sizeof text, "%s, age %d, from %s", SurnameAndFirstName(boxer).c_str(), boxer.age,
+                  NationLongNameOf(boxer.nation));
     Centered(text, 130, 330, 316);
     DrawSixSkills(boxer, 331, true, ChosenOpponent);
 }
@@ -179,38 +128,27 @@ void DrawChosenOpponent()
 // cancel button in place of the date and set buttons.
 void ShowScheduledFight()
 {
-    ButtonTable[11].state = ButtonTable[12].state = ButtonTable[13].state = 1;
-    ButtonTable[16].state = -1;
+    ButtonTable[EarlierDateButton].state = ButtonTable[LaterDateButton].state = ButtonTable[SetFightButton].state = 1;
+    ButtonTable[CancelFightButton].state = -1;
     ScheduledFight = -1;
     if (!IsBoxer(SelectedBoxer) || !IsSlot(SelectedSlot) || FightSet[SelectedSlot] != 1 ||
         TheManager.managedBoxers[SelectedSlot] != SelectedBoxer)
         return;
-    ButtonTable[11].state = ButtonTable[12].state = ButtonTable[13].state = -1;
+    ButtonTable[EarlierDateButton].state = ButtonTable[LaterDateButton].state = ButtonTable[SetFightButton].state = -1;
     CopySlotRegion(RanksSlot, 0, 390, 375, 450, 47, 380);
-    for (int f = 0; f < FightCount; ++f) {
-        const Fight& fight = Fights[f];
-        if (fight.boxerA != SelectedBoxer || !AfterThisMonth(fight.month, fight.year))
-            continue;
-        ScheduledFight = static_cast<int16_t>(f);
-        FightCancelCost = static_cast<int16_t>(fight.purse / 2);
-        ChosenOpponent = fight.boxerB;
-        ButtonTable[16].state = 1;
-        char text[48];
-        std::snprintf(text, sizeof text, "%s %d", MonthNameOf(fight.month), fight.year);
-        Centered(text, 65, 218, 418);
-        std::snprintf(text, sizeof text, "%d $", fight.purse);
-        DrawTextRight(GameFont, text, 360, 418, 0);
+    const int16_t arranged = ArrangedFightOf(SelectedBoxer);
+    if (arranged < 0)
         return;
-    }
-}
-
-// The first unplayed fight of the boxer: the opponent shown again when he is reselected.
-int FirstUnplayedOpponent(int boxer)
-{
-    for (const Fight& fight : Fights)
-        if (fight.boxerA == boxer && fight.winner == -1)
-            return fight.boxerB;
-    return -1;
+    const Fight& fight = Fights[arranged];
+    ScheduledFight = arranged;
+    CancelPenalty = static_cast<int16_t>(fight.purse / 2);
+    ChosenOpponent = fight.boxerB;
+    ButtonTable[CancelFightButton].state = 1;
+    char text[48];
+    std::snprintf(text, sizeof text, "%s %d", MonthNameOf(fight.month), fight.year);
+    Centered(text, 65, 218, 418);
+    std::snprintf(text, sizeof text, "%d $", fight.purse);
+    DrawTextRight(GameFont, text, 360, 418, 0);
 }
 
 void ShowBoxerOfSlot()
@@ -253,21 +191,17 @@ void ChooseOpponent()
         WaitMouseUp();
         return;
     }
-    if (FightSet[SelectedSlot] == 1)
-        return refuse(4);
-    if (Boxers[SelectedBoxer].fitness < 3)
-        return refuse(34);
-    for (const Fight& fight : Fights)
-        if (fight.boxerA == SelectedBoxer && fight.winner != -1 && IsThisMonthsDate(fight.month, fight.year))
-            return refuse(30);
+    const int16_t refusal = OpponentRefusal();
+    if (refusal != NoMessage)
+        return refuse(refusal);
     PlaySound(ClickSample);
     WaitMouseUp();
-    const int position = RankingsScroll + (PointerY - 124) / 17;
+    const int position = PointedListPosition(RankingsScroll);
     if (position < 0 || position >= 100)
         return;
     ChosenOpponent = ClassTop100[position];
     if (IsBoxer(ChosenOpponent) && Boxers[ChosenOpponent].managerId == ManagedByPlayer) {
-        PopupId = 1;
+        PopupId = OwnBoxersMessage;
         PlaySound(CancelSample);
         ChosenOpponent = -1;
     }
@@ -276,7 +210,7 @@ void ChooseOpponent()
 void EarlierDate()
 {
     WaitMouseUp();
-    if (IsThisMonthsDate(FightDateMonth, FightDateYear)) {
+    if (IsDueThisMonth(FightDateMonth, FightDateYear)) {
         PlaySound(CancelSample);
         return;
     }
@@ -306,64 +240,16 @@ void SetFight()
 {
     WaitMouseUp();
     PlaySound(ClickSample);
-    if (!IsBoxer(ChosenOpponent)) {
-        PopupId = 6;
-        return;
-    }
-    if (!IsBoxer(SelectedBoxer) || !IsSlot(SelectedSlot))
-        return;
-    const Boxer& own = Boxers[SelectedBoxer];
-    const Boxer& opponent = Boxers[ChosenOpponent];
-    if (own.weightClass != opponent.weightClass) {
-        PopupId = 3;
-        return;
-    }
-    if (own.rank - opponent.rank > 5) {
-        PopupId = 2;
-        return;
-    }
-    for (const Fight& fight : Fights) {
-        if (fight.boxerB == ChosenOpponent && fight.month == FightDateMonth && fight.year == FightDateYear) {
-            PopupId = 5;
-            return;
-        }
-    }
-    int free = -1;
-    for (int f = 0; f < FightCount && free < 0; ++f)
-        if (Fights[f].boxerA == -1)
-            free = f;
     // A full fight table refuses quietly: nothing is written.
-    if (free < 0) {
+    if (ArrangeFight() == Arrangement::TableFull)
         PlaySound(CancelSample);
-        return;
-    }
-    Fight& fight = Fights[free];
-    fight.boxerA = SelectedBoxer;
-    fight.boxerB = ChosenOpponent;
-    fight.month = FightDateMonth;
-    fight.year = FightDateYear;
-    const int r = NextRandom() % 10;
-    fight.rounds = r <= 2 ? 12 : r <= 6 ? 10 : 8;
-    FightSet[SelectedSlot] = 1;
-    fight.purse = FightPurse(SelectedBoxer, ChosenOpponent);
 }
 
 void CancelFight()
 {
     WaitMouseUp();
     PlaySound(CancelSample);
-    if (ScheduledFight < 0 || ScheduledFight >= FightCount || !IsSlot(SelectedSlot))
-        return;
-    Fight& fight = Fights[ScheduledFight];
-    fight.boxerA = -1;
-    fight.boxerB = -1;
-    fight.month = 0;
-    fight.year = 0;
-    fight.winner = -1;
-    AddMoney(BankBalance, -FightCancelCost);
-    FightSet[SelectedSlot] = 0;
-    // Freed now: a second click in the same frame finds nothing to cancel.
-    ScheduledFight = -1;
+    CancelScheduledFight();
 }
 
 void ScrollList(int step)
@@ -396,51 +282,25 @@ void ChangeClass(int step)
 
 }  // namespace
 
-void FillClassTop100()
-{
-    for (int p = 0; p < 100; ++p) {
-        for (int i = 0; i < BoxerCount; ++i) {
-            if (Boxers[i].rank == p + 1 && Boxers[i].weightClass == RankingsClass) {
-                ClassTop100[p] = static_cast<int16_t>(i);
-                break;
-            }
-        }
-    }
-}
-
-int16_t FightPurse(int a, int b)
-{
-    const Boxer& own = Boxers[a];
-    const Boxer& opponent = Boxers[b];
-    const int ranks = (101 - own.rank) / 3 + (101 - opponent.rank) / 3;
-    const float heavier = static_cast<float>(18 - own.weightClass) / 15.0f + 1.0f;
-    const float p =
-        (static_cast<float>(ranks) + own.skills[Charisma] / 5.0f + opponent.skills[Charisma] / 5.0f) * heavier + 5.0f;
-    return static_cast<int16_t>(static_cast<int>(p) / 10 * 10);
-}
-
 void EnterRankingsScreen()
 {
     SelectedBoxer = TheManager.managedBoxers[0];
     SelectedSlot = 0;
     ChosenOpponent = -1;
-    LoadPictureSlot(3, "gfx\\SKILLPOINT.tga");
+    LoadPictureSlot(SkillPointSlot, "gfx\\SKILLPOINT.tga");
     LoadPictureSlot(RanksSlot, "gfx\\RANKS.jpg");
-    // Present after every career start; asked for again so the screen never lacks them.
-    LoadPictureSlot(MenuSlot, "gfx\\menu.jpg");
-    LoadPictureSlot(8, "gfx\\PANLEFT01.jpg");
-    LoadPictureSlot(9, "gfx\\PANRIGHT02.jpg");
+    LoadCareerPictures();
     SetTopMenuButtons();
-    SetButton(7, 384, 7, 25, 25, 74, 112, 1, 1, RanksSlot);
-    SetButton(8, 411, 7, 25, 25, 366, 112, 1, 1, RanksSlot);
-    SetButton(9, 384, 7, 25, 25, 99, 182, 1, 1, RanksSlot);
-    SetButton(10, 411, 7, 25, 25, 341, 182, 1, 1, RanksSlot);
-    SetButton(11, 384, 7, 25, 25, 99, 412, 1, 1, RanksSlot);
-    SetButton(12, 411, 7, 25, 25, 341, 412, 1, 1, RanksSlot);
-    SetButton(13, 344, 752, 85, 18, 190, 460, 1, 1, MenuSlot);
-    SetButton(14, 378, 680, 21, 21, 470, 469, 1, 1, MenuSlot);
-    SetButton(15, 400, 680, 21, 21, 700, 469, 1, 1, MenuSlot);
-    SetButton(16, 344, 772, 85, 18, 190, 460, 0, 1, MenuSlot);
+    SetButton(NextClassButton, 384, 7, 25, 25, 74, 112, 1, 1, RanksSlot);
+    SetButton(PreviousClassButton, 411, 7, 25, 25, 366, 112, 1, 1, RanksSlot);
+    SetButton(PreviousBoxerButton, 384, 7, 25, 25, 99, 182, 1, 1, RanksSlot);
+    SetButton(NextBoxerButton, 411, 7, 25, 25, 341, 182, 1, 1, RanksSlot);
+    SetButton(EarlierDateButton, 384, 7, 25, 25, 99, 412, 1, 1, RanksSlot);
+    SetButton(LaterDateButton, 411, 7, 25, 25, 341, 412, 1, 1, RanksSlot);
+    SetButton(SetFightButton, 344, 752, 85, 18, 190, 460, 1, 1, MenuSlot);
+    SetButton(RankingsPageUpButton, 378, 680, 21, 21, 470, 469, 1, 1, MenuSlot);
+    SetButton(RankingsPageDownButton, 400, 680, 21, 21, 700, 469, 1, 1, MenuSlot);
+    SetButton(CancelFightButton, 344, 772, 85, 18, 190, 460, 0, 1, MenuSlot);
     ButtonCount = 17;
     FightDateMonth = static_cast<int16_t>(GameMonth + 1);
     FightDateYear = GameYear;
@@ -460,15 +320,15 @@ void EnterRankingsScreen()
 void DrawRankingsScreen()
 {
     CopySlotRegion(MenuSlot, 0, 0, 800, 600, 0, 0);
-    DrawPictureSlot(8, 36, 100, DrawOpaque, 0, 1.0f);
-    DrawPictureSlot(9, 546, 100, DrawOpaque, 0, 1.0f);
+    DrawPictureSlot(LeftPanelSlot, 36, 100, DrawOpaque, 0, 1.0f);
+    DrawPictureSlot(RightPanelSlot, 546, 100, DrawOpaque, 0, 1.0f);
     CopySlotRegion(RanksSlot, 0, 0, 375, 390, 47, 105);
     if (RankingsClass >= 1 && RankingsClass <= WeightClassCount)
         Centered(WeightClasses[RankingsClass].name, 101, 361, 118);
     CopySlotRegion(MenuSlot, 331, 959, 658, 1012, 432, 105);
-    for (int b = 13; b <= 16; ++b)
+    for (int b = SetFightButton; b <= CancelFightButton; ++b)
         if (ButtonTable[b].state > 0)
-            BlendButton(b);
+            BlendButton(b, 0.8f);
     for (int i = 0; i < 9; ++i)
         CopySlotRegion(MenuSlot, 331, 977, 658, 1013, 432, 157 + 34 * i);
     DrawList();
@@ -483,21 +343,26 @@ void UpdateRankingsScreen()
 {
     if (MouseClick != 1)
         return;
-    if (PointInRect(PointerX, PointerY, 433, 124, 755, 459)) {
+    if (PointerOnList()) {
         ChooseOpponent();
         return;
     }
     switch (HoveredButton) {
-    case 7: ChangeClass(1); break;
-    case 8: ChangeClass(-1); break;
-    case 9: ChangeSlot(-1); break;
-    case 10: ChangeSlot(1); break;
-    case 11: EarlierDate(); break;
-    case 12: LaterDate(); break;
-    case 13: SetFight(); break;
-    case 14: ScrollList(-20); break;
-    case 15: ScrollList(20); break;
-    case 16: CancelFight(); break;
+    case NextClassButton: ChangeClass(1); break;
+    case PreviousClassButton: ChangeClass(-1); break;
+    case PreviousBoxerButton: ChangeSlot(-1); break;
+    case NextBoxerButton: ChangeSlot(1); break;
+    case EarlierDateButton: EarlierDate(); break;
+    case LaterDateButton: LaterDate(); break;
+    case SetFightButton: SetFight(); break;
+    case RankingsPageUpButton: ScrollList(-ListRowCount); break;
+    case RankingsPageDownButton: ScrollList(ListRowCount); break;
+    case CancelFightButton: CancelFight(); break;
     default: break;
     }
+}
+
+void ResetRankingsScreen()
+{
+    RankingsScroll = 0;
 }

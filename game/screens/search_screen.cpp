@@ -3,16 +3,17 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "game/world/names.h"
 #include "game/career/search_list.h"
-#include "game/fight/fight_state.h"
+#include "game/career/signing.h"
+#include "game/screens/screen_state.h"
 #include "game/services/buttons.h"
 #include "game/services/game_font.h"
+#include "game/services/list_rows.h"
 #include "game/services/picture_slots.h"
-#include "game/services/popups.h"
-#include "game/screens/screen_state.h"
+#include "game/services/screen_buttons.h"
 #include "game/services/sounds.h"
 #include "game/services/status_help.h"
+#include "game/world/names.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
 #include "kit/graphic.h"
@@ -22,52 +23,31 @@
 
 namespace {
 
-constexpr int16_t MenuSlot = 6;
-constexpr int16_t RanksSlot = 12;
-constexpr int NoSurnameNation = 9;
-
 const char* const ReputationNames[10] = {"Unknown", "Bad",  "Poor",      "Below Average", "Average",
                                          "Above Average", "Good", "Very Good", "Great", "Excellent"};
-
-bool IsBoxer(int boxer)
-{
-    return boxer >= 0 && boxer < BoxerCount;
-}
-
-void BlendButton(int index, float alpha)
-{
-    const Button& b = ButtonTable[index];
-    BlendSlotRegion(b.slot, b.srcX, b.srcY, static_cast<float>(b.srcX + b.width), static_cast<float>(b.srcY + b.height),
-              b.x, b.y, alpha);
-}
 
 void Line(float x1, float y1, float x2, float y2, float alpha)
 {
     StrokeLine(x1, y1, x2, y2, 1, 1, 1, alpha);
 }
 
-void Centered(const char* text, int x1, int x2, int y)
-{
-    DrawTextCentered(GameFont, text, x1, x2, y, 0);
-}
-
 // One draw per shown value: seeded by the boxer, so his hidden values stay hidden alike.
 bool ScoutedValueShown()
 {
-    return NextRandom() % (TheManager.scouting + 1) + 3 > 5;
+    return Rnd(TheManager.scouting + 1) + 3 > 5;
 }
 
 void SetFilterButtons()
 {
-    SetButton(25, FreeOnly == 1 ? 411 : 384, 37, 25, 25, 45, 345, 1, 1, RanksSlot);
-    SetButton(26, InterestedOnly == 1 ? 411 : 384, 37, 25, 25, 240, 345, 1, 1, RanksSlot);
+    SetButton(FreeOnlyButton, FreeOnly == 1 ? 411 : 384, 37, 25, 25, 45, 345, 1, 1, RanksSlot);
+    SetButton(InterestedOnlyButton, InterestedOnly == 1 ? 411 : 384, 37, 25, 25, 240, 345, 1, 1, RanksSlot);
 }
 
 void DrawFixedParts()
 {
     CopySlotRegion(MenuSlot, 0, 0, 800, 600, 0, 0);
-    DrawPictureSlot(8, 36, 100, DrawOpaque, 0, 1.0f);
-    DrawPictureSlot(9, 546, 100, DrawOpaque, 0, 1.0f);
+    DrawPictureSlot(LeftPanelSlot, 36, 100, DrawOpaque, 0, 1.0f);
+    DrawPictureSlot(RightPanelSlot, 546, 100, DrawOpaque, 0, 1.0f);
     CopySlotRegion(MenuSlot, 0, 841, 375, 959, 44, 375);
     CopySlotRegion(MenuSlot, 1, 959, 327, 1012, 432, 105);
     CopySlotRegion(MenuSlot, 328, 680, 349, 701, 470, 469);
@@ -85,15 +65,15 @@ void DrawFixedParts()
     Line(44, 105, 44, 123, 1);
     Line(44, 123, 419, 123, 1);
     Line(419, 105, 419, 123, 1);
-    BlendButton(25, 0.8f);
-    BlendButton(26, 0.8f);
+    BlendButton(FreeOnlyButton, 0.8f);
+    BlendButton(InterestedOnlyButton, 0.8f);
     DrawTextLeft(GameFont, "Free boxers only", 77, 352, 0);
     DrawTextLeft(GameFont, "Interested boxers", 275, 352, 0);
     DrawTextLeft(GameFont, "Your reputation as manager is", 50, 109, 0);
     const int reputation = TheManager.reputation;
     Centered(reputation >= 0 && reputation < 10 ? ReputationNames[reputation] : "", 280, 415, 109);
     Centered("Search Boxer by Skill", 55, 402, 379);
-    for (int b = 7; b <= 22; ++b)
+    for (int b = FirstMinimumArrow; b <= SearchButton; ++b)
         BlendButton(b, 0.8f);
     for (int i = 0; i < 3; ++i) {
         BlendSlotRegion(RanksSlot, 0, 486, 375, 512, 44, 149 + 26 * (i + 4), 0.6f);
@@ -103,7 +83,7 @@ void DrawFixedParts()
     BlendSlotRegion(RanksSlot, 0, 486, 375, 494, 44, 331, 0.6f);
     Line(44, 340, 419, 340, 0.8f);
     DrawNumber(GameFont, SearchMinima[6], 180, 210, 472, 0);
-    BlendButton(27, 0.8f);
+    BlendButton(OfferButton, 0.8f);
     BlendSlotRegion(RanksSlot, 0, 451, 375, 457, 44, 279, 0.9f);
     BlendSlotRegion(RanksSlot, 0, 451, 375, 470, 44, 260, 0.9f);
     BlendSlotRegion(RanksSlot, 0, 451, 50, 469, 70, 303, 0.9f);
@@ -134,14 +114,14 @@ void DrawList()
     if (SearchCount <= 0)
         return;
     char text[64];
-    const int page = SearchScroll / 20 + 1;
-    const int pages = (SearchCount + 19) / 20;
+    const int page = SearchScroll / ListRowCount + 1;
+    const int pages = (SearchCount + ListRowCount - 1) / ListRowCount;
     if (pages > 1)
         std::snprintf(text, sizeof text, "Showing page %d/%d", page, pages);
     else
         std::snprintf(text, sizeof text, "Showing page %d", page);
     Centered(text, 490, 700, 474);
-    const uint32_t e = ElapsedMilliseconds() - FightState.LastClockTime;
+    const uint32_t e = ElapsedMilliseconds() - LastClockTime;
     float highlight = e <= 1000 ? static_cast<float>(e) / 1000.0f : 1.0f - static_cast<float>(e - 1000) / 1000.0f;
     if (highlight > 0.3f)
         highlight = 0.3f;
@@ -153,7 +133,7 @@ void DrawList()
     const Column columns[7] = {{Strength, 568, 580}, {Agility, 620, 640},   {Endurance, 678, 695},
                                {Quickness, 590, 615}, {Stamina, 650, 665},  {Technique, 703, 730},
                                {Charisma, 727, 757}};
-    for (int r = 0; r < 20; ++r) {
+    for (int r = 0; r < ListRowCount; ++r) {
         const int p = SearchScroll + r;
         if (p < 0 || p >= SearchCount)
             break;
@@ -161,18 +141,13 @@ void DrawList()
         if (!IsBoxer(b))
             continue;
         const Boxer& boxer = Boxers[b];
-        const float y0 = static_cast<float>(124 + 17 * r);
-        const float y1 = static_cast<float>(140 + 17 * r);
-        const int y = 126 + 17 * r;
+        const ListRow row = ListRowAt(r);
+        const int y = row.textY;
         if (boxer.rank > 100)
-            FillRectangle(433, y0, 756, y1, 0, 0, 1, 0.5f);
-        if (PointInRect(PointerX, PointerY, 433, static_cast<int>(y0), 755, static_cast<int>(y1)))
-            FillRectangle(433, y0, 756, y1, 1, 1, 1, highlight);
-        if (boxer.nation == NoSurnameNation)
-            std::snprintf(text, sizeof text, "%s", FirstNameOf(boxer));
-        else
-            std::snprintf(text, sizeof text, "%s %.1s.", SurnameOf(boxer), FirstNameOf(boxer));
-        DrawTextLeft(GameFont, text, 435, y, 0);
+            FillRectangle(433, row.top, 756, row.bottom, 0, 0, 1, 0.5f);
+        if (row.pointed)
+            FillRectangle(433, row.top, 756, row.bottom, 1, 1, 1, highlight);
+        DrawTextLeft(GameFont, RowName(boxer).c_str(), 435, y, 0);
         SeedRandom(static_cast<uint32_t>(b));
         for (const Column& column : columns) {
             if (ScoutedValueShown())
@@ -195,7 +170,7 @@ void DrawSelection()
     for (int k = 0; k < 7; ++k) {
         const bool shown = ScoutedValueShown();
         // A hidden skill is shown distorted, 0.5 to 1.4 times its height.
-        float f = static_cast<float>(NextRandom() % 10) / 10.0f + 0.5f;
+        float f = static_cast<float>(Rnd(10)) / 10.0f + 0.5f;
         if (shown)
             f = 1;
         const float x = static_cast<float>(65 + 50 * k);
@@ -203,14 +178,9 @@ void DrawSelection()
         FillRectangle(x + 17, 235, x + 30, 235 - static_cast<float>(boxer.potentials[skills[k]]) / 1.75f * f, 0, 0, 1,
                       1);
     }
-    const char* weightClass =
-        boxer.weightClass >= 1 && boxer.weightClass <= WeightClassCount ? WeightClasses[boxer.weightClass].name : "";
     char text[128];
-    if (boxer.nation == NoSurnameNation)
-        std::snprintf(text, sizeof text, "%s, age %d, %s", FirstNameOf(boxer), boxer.age, weightClass);
-    else
-        std::snprintf(text, sizeof text, "%s %s, age %d, %s", SurnameOf(boxer), FirstNameOf(boxer), boxer.age,
-                      weightClass);
+    std::snprintf(text, sizeof text, "%s, age %d, %s", SurnameAndFirstName(boxer).c_str(), boxer.age,
+                  WeightClassNameOf(boxer));
     Centered(text, 130, 330, 135);
     SeedRandom(ElapsedMilliseconds());
 }
@@ -254,95 +224,40 @@ void NextPage(int step)
     }
 }
 
-void SignBoxer(int b)
-{
-    int slot = 0;
-    while (slot < SlotCount && TheManager.managedBoxers[slot] != -1)
-        ++slot;
-    // A stable whose count disagrees with its slots: no boxer without a slot.
-    if (slot == SlotCount) {
-        PopupId = 7;
-        return;
-    }
-    PopupId = 21;
-    Boxer& boxer = Boxers[b];
-    boxer.managerId = ManagedByPlayer;
-    boxer.contractMonths = static_cast<int16_t>(OfferYears * 12);
-    boxer.shares = OfferShares;
-    TheManager.managedBoxers[slot] = static_cast<int16_t>(b);
-    TrainingPoints[slot] = 25;
-    ++ManagedBoxerCount;
-    if (ManagedBoxerCount > 1) {
-        // A face no other boxer of the stable has.
-        bool taken = true;
-        while (taken) {
-            boxer.portrait = static_cast<int16_t>(NextRandom() % 37 + 1);
-            taken = false;
-            for (int other : TheManager.managedBoxers)
-                taken = taken || (other != b && IsBoxer(other) && Boxers[other].portrait == boxer.portrait);
-        }
-    }
-    // An unranked signing enters the rankings near the bottom of his class.
-    if (boxer.rank > 100) {
-        for (int i = 0; i < BoxerCount; ++i) {
-            Boxer& other = Boxers[i];
-            if (other.rank >= 95 && other.rank <= 100 && other.weightClass == boxer.weightClass &&
-                other.managerId != ManagedByPlayer) {
-                const int16_t rank = other.rank;
-                other.rank = boxer.rank;
-                boxer.rank = rank;
-                break;
-            }
-        }
-    }
-    BuildSearchList();
-    SortSearchList(SortBySurname);
-    SearchSelection = -1;
-}
-
 }  // namespace
 
 void EnterSearchScreen()
 {
     LoadPictureSlot(RanksSlot, "gfx\\RANKS.jpg");
-    // Present after every career start; asked for again so the screen never lacks them.
-    LoadPictureSlot(MenuSlot, "gfx\\menu.jpg");
-    LoadPictureSlot(8, "gfx\\PANLEFT01.jpg");
-    LoadPictureSlot(9, "gfx\\PANRIGHT02.jpg");
+    LoadCareerPictures();
     SetTopMenuButtons();
-    for (int16_t i = 0; i < 3; ++i) {
-        const int16_t y = static_cast<int16_t>(399 + 23 * i);
-        SetButton(7 + i, 922, 209, 18, 20, 163, y, 1, 1, MenuSlot);
-        SetButton(10 + i, 941, 209, 18, 20, 212, y, 1, 1, MenuSlot);
-        SetButton(13 + i, 922, 209, 18, 20, 347, y, 1, 1, MenuSlot);
-        SetButton(16 + i, 941, 209, 18, 20, 396, y, 1, 1, MenuSlot);
-    }
-    SetButton(19, 922, 209, 18, 20, 163, 468, 1, 1, MenuSlot);
-    SetButton(20, 941, 209, 18, 20, 212, 468, 1, 1, MenuSlot);
-    SetButton(21, 922, 305, 88, 20, 326, 468, 1, 1, MenuSlot);
-    SetButton(22, 922, 284, 88, 20, 233, 468, 1, 1, MenuSlot);
-    SetButton(23, 378, 680, 21, 21, 470, 469, 1, 1, MenuSlot);
-    SetButton(24, 400, 680, 21, 21, 700, 469, 1, 1, MenuSlot);
+    SetSkillArrowGrid(FirstMinimumArrow);
+    SetButton(CharismaDownButton, 922, 209, 18, 20, 163, 468, 1, 1, MenuSlot);
+    SetButton(CharismaUpButton, 941, 209, 18, 20, 212, 468, 1, 1, MenuSlot);
+    SetButton(ResetMinimaButton, 922, 305, 88, 20, 326, 468, 1, 1, MenuSlot);
+    SetButton(SearchButton, 922, 284, 88, 20, 233, 468, 1, 1, MenuSlot);
+    SetButton(SearchPageUpButton, 378, 680, 21, 21, 470, 469, 1, 1, MenuSlot);
+    SetButton(SearchPageDownButton, 400, 680, 21, 21, 700, 469, 1, 1, MenuSlot);
     SetFilterButtons();
-    SetButton(27, 344, 752, 85, 18, 325, 305, 1, 1, MenuSlot);
-    SetButton(28, 922, 209, 18, 20, 65, 302, 1, 1, MenuSlot);
-    SetButton(29, 922, 209, 18, 20, 180, 302, 1, 1, MenuSlot);
-    SetButton(30, 941, 209, 18, 20, 120, 302, 1, 1, MenuSlot);
-    SetButton(31, 941, 209, 18, 20, 260, 302, 1, 1, MenuSlot);
+    SetButton(OfferButton, 344, 752, 85, 18, 325, 305, 1, 1, MenuSlot);
+    SetButton(YearsDownButton, 922, 209, 18, 20, 65, 302, 1, 1, MenuSlot);
+    SetButton(SharesDownButton, 922, 209, 18, 20, 180, 302, 1, 1, MenuSlot);
+    SetButton(YearsUpButton, 941, 209, 18, 20, 120, 302, 1, 1, MenuSlot);
+    SetButton(SharesUpButton, 941, 209, 18, 20, 260, 302, 1, 1, MenuSlot);
     ButtonCount = 32;
 }
 
 void DrawSearchScreen()
 {
     const uint32_t now = ElapsedMilliseconds();
-    if (now - FightState.LastClockTime > 2000)
-        FightState.LastClockTime = now;
+    if (now - LastClockTime > 2000)
+        LastClockTime = now;
     if (!LeftButtonPressed())
         RepeatDelay = 200;
     DrawFixedParts();
     DrawList();
     DrawSelection();
-    for (int b = 28; b <= 31; ++b)
+    for (int b = YearsDownButton; b <= SharesUpButton; ++b)
         BlendButton(b, 0.8f);
     DrawStatusAndHelp();
     DrawHoveredButton();
@@ -352,100 +267,77 @@ void MakeContractOffer()
 {
     WaitMouseUp();
     PlaySound(ClickSample);
-    // A selection kept from an earlier career may name one of this career's own boxers:
-    // signing him again would put him in two slots.
-    const bool own = IsBoxer(SearchSelection) && Boxers[SearchSelection].managerId == ManagedByPlayer;
-    if (SearchSelection == -1 || own || OfferYears == 0 || OfferShares == 0) {
-        PopupId = 20;
-        return;
-    }
-    if (ManagedBoxerCount >= SlotCount) {
-        PopupId = 7;
-        return;
-    }
-    if (!IsBoxer(SearchSelection))
-        return;
-    const Boxer& boxer = Boxers[SearchSelection];
-    // The draws in this order: years, then the value's divisor, then the rank's.
-    const int16_t offer = static_cast<int16_t>(OfferYears * (NextRandom() % 5 + 5) + OfferShares +
-                                               TheManager.negotiating * 3 + TheManager.reputation * 25);
-    const int32_t valueDemand = boxer.value / (NextRandom() % 15 + 11);
-    const int32_t demand = valueDemand + (150 - boxer.rank) / (NextRandom() % 5 + 2);
-    if (offer > demand) {
-        SignBoxer(SearchSelection);
-        return;
-    }
-    PopupId = 22;
-    PlaySound(CancelSample);
+    if (OfferContract() == OfferOutcome::Refused)
+        PlaySound(CancelSample);
 }
 
 void UpdateSearchScreen()
 {
     if (MouseClick != 1)
         return;
-    if (PointInRect(PointerX, PointerY, 433, 124, 755, 459)) {
+    if (PointerOnList()) {
         PlaySound(ClickSample);
         WaitMouseUp();
-        const int position = SearchScroll + (PointerY - 124) / 17;
+        const int position = PointedListPosition(SearchScroll);
         if (position >= 0 && position < SearchCount)
             SearchSelection = SearchList[position];
     }
-    if (PointInRect(PointerX, PointerY, 430, 100, 556, 118)) {
+    if (PointerWithin(430, 100, 556, 118)) {
         PlaySound(ClickSample);
         SortSearchList(SortBySurname);
         WaitMouseUp();
     }
-    if (PointInRect(PointerX, PointerY, 560, 100, 755, 118)) {
+    if (PointerWithin(560, 100, 755, 118)) {
         PlaySound(ClickSample);
-        SortSearchList((PointerX - 560) / 28 + 2);
+        SortSearchList((PointerX - 560) / 28 + SortByStrength);
         WaitMouseUp();
     }
     const int button = HoveredButton;
     if (button <= 0)
         return;
-    if (button >= 7 && button <= 20) {
-        // 7..9 lower, 10..12 raise minima 0..2; 13..15 lower, 16..18 raise 3..5; 19, 20 charisma.
-        const int column = button >= 19 ? 2 : button >= 13 ? 1 : 0;
-        const int offset = button - 7 - 6 * column;
-        const int entry = column == 2 ? 6 : 3 * column + offset % 3;
-        StepMinimum(entry, column == 2 ? offset == 1 : offset >= 3);
+    if (button >= FirstMinimumArrow && button < CharismaDownButton) {
+        const SkillArrow arrow = SkillArrowOf(button, FirstMinimumArrow);
+        StepMinimum(arrow.row, arrow.up);
     }
+    // The seventh minimum, charisma, has its two arrows of its own.
+    if (button == CharismaDownButton || button == CharismaUpButton)
+        StepMinimum(6, button == CharismaUpButton);
     switch (button) {
-    case 21:
+    case ResetMinimaButton:
         PlaySound(ClickSample);
         WaitMouseUp();
         for (int16_t& minimum : SearchMinima)
             minimum = 1;
         BuildSearchList();
         break;
-    case 22:
+    case SearchButton:
         WaitMouseUp();
         PlaySound(ClickSample);
         BuildSearchList();
         SortSearchList(SortBySurname);
         SearchScroll = 0;
         break;
-    case 23: NextPage(-20); break;
-    case 24: NextPage(20); break;
-    case 25:
-    case 26:
+    case SearchPageUpButton: NextPage(-ListRowCount); break;
+    case SearchPageDownButton: NextPage(ListRowCount); break;
+    case FreeOnlyButton:
+    case InterestedOnlyButton:
         WaitMouseUp();
         PlaySound(ClickSample);
-        if (button == 25)
+        if (button == FreeOnlyButton)
             FreeOnly = FreeOnly == 1 ? 0 : 1;
         else
             InterestedOnly = InterestedOnly == 1 ? 0 : 1;
         BuildSearchList();
         break;
-    case 27: MakeContractOffer(); break;
-    case 28: StepTerm(OfferYears, 5, false); break;
-    case 30: StepTerm(OfferYears, 5, true); break;
-    case 29: StepTerm(OfferShares, 50, false); break;
-    case 31: StepTerm(OfferShares, 50, true); break;
+    case OfferButton: MakeContractOffer(); break;
+    case YearsDownButton: StepTerm(OfferYears, 5, false); break;
+    case YearsUpButton: StepTerm(OfferYears, 5, true); break;
+    case SharesDownButton: StepTerm(OfferShares, 50, false); break;
+    case SharesUpButton: StepTerm(OfferShares, 50, true); break;
     default: break;
     }
-    if (button >= 7 && button <= 31) {
-        ButtonTable[25].srcX = FreeOnly == 1 ? 411 : 384;
-        ButtonTable[26].srcX = InterestedOnly == 1 ? 411 : 384;
+    if (button >= FirstMinimumArrow && button <= SharesUpButton) {
+        ButtonTable[FreeOnlyButton].srcX = FreeOnly == 1 ? 411 : 384;
+        ButtonTable[InterestedOnlyButton].srcX = InterestedOnly == 1 ? 411 : 384;
     }
 }

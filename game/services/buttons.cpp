@@ -8,14 +8,20 @@
 #include <vector>
 
 #include "game/services/picture_slots.h"
-#include "game/screens/screen_state.h"
 #include "game/services/sounds.h"
+#include "game/world/tables.h"
 #include "kit/input.h"
 #include "kit/system.h"
+#include "shared/pointer_helpers.h"
 
 Button ButtonTable[ButtonTableSize];
-int16_t ButtonCount = 0;
-uint8_t MouseClick = 0;
+int16_t ButtonCount;
+uint8_t MouseClick;
+int16_t PointerX;
+int16_t PointerY;
+int16_t HoveredButton;
+int16_t PreviousHoveredButton;
+int16_t RepeatDelay;
 
 void SetButton(int index, int16_t srcX, int16_t srcY, int16_t width, int16_t height, int16_t x,
                int16_t y, int16_t state, int16_t highlight, int16_t slot)
@@ -51,6 +57,21 @@ void DrawHoveredButton()
                         static_cast<float>(button.srcY + button.height), button.x, button.y);
 }
 
+bool PointerWithin(int x1, int y1, int x2, int y2)
+{
+    return PointInRect(PointerX, PointerY, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                       static_cast<float>(y2));
+}
+
+void BlendButton(int index, float alpha)
+{
+    if (index < 0 || index >= ButtonTableSize)
+        return;
+    const Button& b = ButtonTable[index];
+    BlendSlotRegion(b.slot, b.srcX, b.srcY, static_cast<float>(b.srcX + b.width), static_cast<float>(b.srcY + b.height),
+                    b.x, b.y, alpha);
+}
+
 int FindHoveredButton(int pointerX, int pointerY)
 {
     const int last = ButtonCount < ButtonTableSize ? ButtonCount : ButtonTableSize;
@@ -73,6 +94,47 @@ void UpdateHoveredButton()
     // entering a screen, sounds.
     if (HoveredButton > 0 && HoveredButton != PreviousHoveredButton)
         PlaySound(OverSample);
+}
+
+void SetSkillArrowGrid(int first)
+{
+    constexpr int16_t Columns[4] = {163, 212, 347, 396};
+    for (int16_t i = 0; i < 3; ++i) {
+        const auto y = static_cast<int16_t>(399 + 23 * i);
+        for (int column = 0; column < 4; ++column) {
+            const auto srcX = static_cast<int16_t>(column % 2 == 0 ? 922 : 941);
+            SetButton(first + 3 * column + i, srcX, 209, 18, 20, Columns[column], y, 1, 1, MenuSlot);
+        }
+    }
+}
+
+SkillArrow SkillArrowOf(int button, int first)
+{
+    const int column = button - first >= 6 ? 1 : 0;
+    const int offset = button - first - 6 * column;  // 0..2 down, 3..5 up
+    return {3 * column + offset % 3, offset >= 3};
+}
+
+bool ArrowRepeatDue(int shrink, int floor)
+{
+    const uint32_t now = ElapsedMilliseconds();
+    if (now - LastStepTime <= static_cast<uint32_t>(RepeatDelay > 0 ? RepeatDelay : 0))
+        return false;
+    LastStepTime = now;
+    int delay = RepeatDelay - shrink;
+    if (delay < 100)
+        delay = floor;
+    RepeatDelay = static_cast<int16_t>(delay);
+    return true;
+}
+
+bool ArrowLimitSoundDue()
+{
+    const uint32_t now = ElapsedMilliseconds();
+    if (now - LastStepTime <= 750)
+        return false;
+    LastStepTime = now;
+    return true;
 }
 
 int DecodeButtonLayout(const unsigned char* stored, int storedLength, Button* records, int count)
@@ -123,4 +185,16 @@ int ReadButtonLayoutFile(int screenId, int count)
     const std::vector<unsigned char> stored((std::istreambuf_iterator<char>(file)),
                                             std::istreambuf_iterator<char>());
     return DecodeButtonLayout(stored.data(), static_cast<int>(stored.size()), ButtonTable, count);
+}
+
+void ResetButtons()
+{
+    for (Button& button : ButtonTable)
+        button = Button{};
+    ButtonCount = 0;
+    MouseClick = 0;
+    PointerX = PointerY = 0;
+    HoveredButton = 0;
+    PreviousHoveredButton = 0;
+    RepeatDelay = 300;
 }

@@ -4,3 +4,6 @@
 #include "shared/bitmap_font.h"
 
 extern BitmapFont GameFont;
+
+// The text centred between x1 and x2 with the game's spacing of 0, as most lines are drawn.
+void Centered(const char* text, int x1, int x2, int y);

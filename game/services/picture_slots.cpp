@@ -93,3 +93,10 @@ void BlendSlotRegion(int slot, float x1, float y1, float x2, float y2, int x, in
     if (KGraphic* picture = PictureSlots[slot].picture.get())
         picture->BlendRegionTransformed(x1, y1, x2, y2, static_cast<float>(x), static_cast<float>(y), 0, 1, alpha);
 }
+
+void LoadCareerPictures()
+{
+    LoadPictureSlot(MenuSlot, "gfx\\menu.jpg");
+    LoadPictureSlot(LeftPanelSlot, "gfx\\PANLEFT01.jpg");
+    LoadPictureSlot(RightPanelSlot, "gfx\\PANRIGHT02.jpg");
+}

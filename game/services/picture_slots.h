@@ -19,6 +19,29 @@ struct PictureSlot {
 constexpr int PictureSlotCount = 100;
 extern PictureSlot PictureSlots[PictureSlotCount];
 
+// The slots the screens use, by what they hold; the numbers are the game's own.
+enum PictureSlotNumber : int16_t {
+    MainMenuSlot = 0,      // gfx\mainmenu.jpg
+    LogoSlot = 1,          // gfx\PTK.tga, on the main menu
+    SkillPointSlot = 3,    // gfx\SKILLPOINT.tga
+    StarSlot = 4,          // gfx\STAR.tga
+    NewManagerSlot = 5,    // gfx\create.jpg
+    MenuSlot = 6,          // gfx\menu.jpg: the management screens' frame, buttons and parts
+    PortraitSlot = 7,      // the selected boxer's face
+    LeftPanelSlot = 8,     // gfx\PANLEFT01.jpg
+    RightPanelSlot = 9,    // gfx\PANRIGHT02.jpg
+    FinancePanelSlot = 11, // gfx\PANRIGHT01.jpg
+    RanksSlot = 12,        // gfx\RANKS.jpg
+    EventSlot = 13,        // the picture of the month's random event
+    CornerSlot = 14,       // gfx\STARLET.jpg
+    RingSlot = 15,         // gfx\FIGHT.jpg
+    LoadSaveSlot = 16,     // gfx\LOADSAVE.jpg
+    StandingSlot = 17,     // gfx\BOXERS.png
+    FallingSlot = 18,      // gfx\DOWN.png
+    ResultSlot = 20,       // the fight result's picture
+    CalendarSlot = 21,     // gfx\CALENDAR.jpg, under the tip of the month
+};
+
 // True when this call loaded the picture. An occupied slot keeps its picture, whatever
 // file is asked for; a failed load leaves the slot empty.
 bool LoadPictureSlot(int slot, const char* relativePath);
@@ -38,6 +61,10 @@ struct CellRectangle {
 };
 // The source rectangle of the slot's current cell.
 CellRectangle SlotCell(const PictureSlot& slot);
+
+// The frame and the two panels every career screen draws from. Loaded at each career start;
+// asked for again by the screens that need them, so a way in that forgot them still shows them.
+void LoadCareerPictures();
 
 // Empties one slot before another picture is put in it.
 void FreePictureSlot(int slot);

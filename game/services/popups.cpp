@@ -1,274 +1,87 @@
 #include "game/services/popups.h"
 
-#include <cstdarg>
 #include <cstdio>
-#include <iterator>
 
-#include "game/world/names.h"
-#include "game/career/month_advance.h"
-#include "game/career/search_list.h"
+#include "game/career/message_texts.h"
 #include "game/services/game_font.h"
 #include "game/services/picture_slots.h"
+#include "game/world/messages.h"
+#include "game/world/names.h"
 #include "game/world/tables.h"
 #include "kit/graphic.h"
-#include "kit/system.h"
 
-int16_t PopupId = 0;
-uint8_t GameOver = 0;
+int16_t TipOfTheMonth;
 
 namespace {
 
-struct FixedLine {
-    int y;
-    const char* text;
+const char* const TipLines[9][4] = {
+    {"Remember to train your boxers", "or their skills will get poor", "as time passes.", nullptr},
+    {"If your boxer fitness isn't", "really high, better wait some", "time before fighting again.", nullptr},
+    {"Watch the cash in your bank", "balance, if it goes in red", "for 6 months the game is over!", nullptr},
+    {"Advertising is a good way to", "earn cash. You can accept the", "first offer made or wait and",
+     "see if a better one shows up."},
+    {"Your old boxers (over 35 years", "old) can retire soon, so don't", "invest too much on those.", nullptr},
+    {"You won't be much successfull in", "hiring new boxers until your", "fame is below average.", nullptr},
+    {"After a fight, the boxer's", "fitness value will go down.", "Train him or wait some months",
+     "to raise it again."},
+    {"Fights in lower weights can", "be very long and annoying.", "But as you go up in ranks,",
+     "you'll see more KO's."},
+    {"Remember to renew the boxers", "contract in time, or you", "will lose them!", nullptr},
 };
 
-struct FixedMessage {
-    int id;
-    FixedLine lines[4];
-};
+}  // namespace
 
-// Messages whose lines show no value, exactly as the game has always worded them.
-const FixedMessage FixedMessages[] = {
-    {1, {{300, "You can't arrange a fight between your"}, {315, "own fighters!!"}}},
-    {3,
-     {{285, "You can't have a fight between boxers of different"},
-      {300, "weight categories! Click the arrows to select one"},
-      {315, "of your boxers and you'll be taken to the right"},
-      {330, "category automatically."}}},
-    {4,
-     {{285, "This boxer has already a fight scheduled."},
-      {300, "If you want you can cancel it cliking on the"},
-      {315, "CANCEL button, but you will pay a penalty for"},
-      {330, "refusing to fight."}}},
-    {6,
-     {{285, "You must first select an opponent from the list on"},
-      {300, "the right. It must be the same weight category of"},
-      {315, "your boxer and the rank difference must not be"},
-      {330, "greater than 5."}}},
-    {7,
-     {{285, "You can have 6 boxers maximum under your control."},
-      {300, "If you want to manage another one you must first"},
-      {315, "break a contract with one of your actual boxers."},
-      {330, "To do that, go in boxer screen under \"manage\"."}}},
-    {8,
-     {{300, "Using your charisma skill, you successfully"},
-      {315, "managed to raise this boxer morale by one point!"}}},
-    {9, {{300, "Unluckily you didn't manage to successfully"}, {315, "raise this boxer morale !"}}},
-    {10,
-     {{300, "The morale of this boxer is already at the"},
-      {315, "maximum, he doesn't need any encouragement !"}}},
-    {11, {{300, "You must have at least one boxer under your"}, {315, "management !"}}},
-    {13, {{290, "BANKRUPCY DECLARED!"}, {315, "You have been forced to quit your business!"}}},
-    {14,
-     {{280, "CONTRACTS RENEWAL"},
-      {300, "One or more boxers contracts are about to"},
-      {315, "expire. Remember to renew them if you want"},
-      {330, "to keep those boxers!"}}},
-    {19,
-     {{300, "Load / Save Error"},
-      {315, "Click on the name of the savegame first,"},
-      {330, "then click on Load or Save Game."}}},
-    {20,
-     {{290, "You must first select a boxer from the"},
-      {305, "list on the right, then offer a valid contract"},
-      {320, "to him, at least one year and 1 % shares!"}}},
-    {22,
-     {{285, "The boxer has refused your offer!"},
-      {300, "Try to raise contract duration or shares. Other"},
-      {315, "factors that influence his decision are also your"},
-      {330, "reputation, your negotiating skills, and more..."}}},
-    {25,
-     {{285, "CONTRACT REFUSED!"},
-      {300, "This boxer doesn't want to renew his contract"},
-      {315, "right now. It may be because he just signed one."},
-      {330, "You may try this action later."}}},
-    {26,
-     {{285, "There is already a fight scheduled for"},
-      {300, "this month. You can have one fight set"},
-      {315, "for each month maximum."}}},
-    {29,
-     {{285, "You first need to play all the scheduled"},
-      {300, "fights for the current month, then you"},
-      {315, "may proceed to the next one."}}},
-    {30,
-     {{285, "This boxer has already fought this month!"},
-      {300, "You need to advance time by one month"},
-      {315, "before setting up another match."}}},
-    {31,
-     {{280, "CONTRACTS RENEWAL"},
-      {300, "Your only boxer is about to leave because"},
-      {315, "his contract will expire soon. Remember"},
-      {330, "that if all boxers leave, the game will end!"}}},
-    {33,
-     {{280, "NO BOXERS LEFT"},
-      {300, "Even the last boxer has leaved you!"},
-      {315, "This means your career as manager has"},
-      {330, "ended now!"}}},
-    {34,
-     {{280, "BAD BOXER FITNESS"},
-      {300, "The selected boxer has a fitness value less"},
-      {315, "than 2. That means that he can't fight right now."},
-      {330, "Let him rest a while before arranging a new fight."}}},
-    {35,
-     {{280, "CAN'T CANCEL CONTRACT"},
-      {300, "You can't cancel this contract now because this"},
-      {315, "boxer has already a fight set. Cancel his next"},
-      {330, "fight first."}}},
-    {40,
-     {{280, "CAREER ENDING"},
-      {300, "Remember that your manager will end"},
-      {315, "his glorious career the december of"},
-      {330, "this year!"}}},
-};
-
-bool ValidBoxer(int boxer)
+void DrawManagerSkillsWindow()
 {
-    return boxer >= 0 && boxer < BoxerCount;
-}
-
-const char* FirstNameOf(int boxer)
-{
-    return ValidBoxer(boxer) ? ::FirstNameOf(Boxers[boxer]) : "";
-}
-
-const char* SurnameOf(int boxer)
-{
-    return ValidBoxer(boxer) ? ::SurnameOf(Boxers[boxer]) : "";
-}
-
-int RankOf(int boxer)
-{
-    return ValidBoxer(boxer) ? Boxers[boxer].rank : 0;
-}
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-std::string Format(const char* format, ...)
-{
-    char text[256];
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
-    va_end(arguments);
-    return text;
-}
-
-// "Your boxer %s %s": surname first, then first name.
-std::string YourBoxer(int boxer)
-{
-    return Format("Your boxer %s %s", SurnameOf(boxer), FirstNameOf(boxer));
-}
-
-int EventBoxer()
-{
-    const int slot = RandomEventValue;
-    return slot >= 0 && slot < SlotCount ? TheManager.managedBoxers[slot] : -1;
-}
-
-// Popup 5: the player's boxer whom the chosen opponent already meets on the chosen date.
-std::string OpponentsOtherFight()
-{
-    for (const Fight& fight : Fights) {
-        if (fight.boxerB != ChosenOpponent || fight.month != FightDateMonth ||
-            fight.year != FightDateYear)
-            continue;
-        const int boxer = fight.boxerA;
-        if (ValidBoxer(boxer) && Boxers[boxer].nation == 9)
-            return Format("%s (rank %d)", FirstNameOf(boxer), RankOf(boxer));
-        return Format("%s %s (rank %d)", SurnameOf(boxer), FirstNameOf(boxer), RankOf(boxer));
+    KGraphic* menu = PictureSlots[MenuSlot].picture.get();
+    if (menu) {
+        menu->BlendRegionTransformed(0, 1015, 375, 1024, 229, 318, 0, 1, 0.6f);
+        menu->BlendRegionTransformed(1000, 0, 1005, 110, 599, 210, 0, 1, 0.6f);
+        menu->CopyRegion(453, 841, 828, 959, 224, 205);
+        menu->CopyRegion(328, 712, 339, 724, 584, 208);
+        for (int i = 0; i < 5; ++i)
+            menu->BlendRegionTransformed(459, 815, 565, 831, 230, static_cast<float>(229 + 18 * i), 0, 1, 0.7f);
     }
-    return "";
+    DrawTextCentered(GameFont, "Manager Skills", 235, 585, 209, 0);
+    struct Row {
+        const char* label;
+        int value;
+        int pointsY;
+        int labelY;
+    };
+    const Row rows[5] = {
+        {"Training", TheManager.training, 229, 231},
+        {"Scouting", TheManager.scouting, 247, 249},
+        {"Charisma", TheManager.charisma, 266, 267},
+        {"Negotiating", TheManager.negotiating, 284, 285},
+        {"Luck", TheManager.luck, 302, 303},
+    };
+    for (const Row& row : rows) {
+        for (int i = 0; i < row.value; ++i)
+            DrawPictureSlot(SkillPointSlot, 337 + 12 * i, row.pointsY, DrawBlended, 0, 1.0f);
+        DrawTextCentered(GameFont, row.label, 235, 330, row.labelY, 0);
+    }
 }
 
-} // namespace
-
-std::vector<PopupLine> PopupLines(int id)
+void DrawTipOfTheMonth()
 {
-    for (const FixedMessage& message : FixedMessages) {
-        if (message.id != id)
-            continue;
-        std::vector<PopupLine> lines;
-        for (const FixedLine& line : message.lines) {
-            if (line.text)
-                lines.push_back({line.y, line.text});
-        }
-        return lines;
-    }
-    const int selected = SelectedBoxer;
-    switch (id) {
-    case 2:
-        return {{290, Format("The opponent you have chosen has a rank of %d", RankOf(ChosenOpponent))},
-                {305, "And it's too high for your boxer right now."},
-                {320, Format("The higher rank you can challenge is %d", RankOf(selected) - 5)}};
-    case 5:
-        return {{285, "The opponent you have selected has already a fight"},
-                {300, "in the same month with your boxer"},
-                {315, OpponentsOtherFight()},
-                {330, "Choose another date or opponent!"}};
-    case 12:
-        return {{290, "Your bank balance is in RED!"},
-                {310, Format("You have %d month(s) left to get some money", 7 - MonthsInRed)},
-                {330, "before you have to retire from business."}};
-    case 15:
-        return {{285, "ANONYMOUS DONATION!"},
-                {300, "You have received an anonymous donation"},
-                {315, Format(" of %d $ from someone who think", RandomEventValue * 100)},
-                {330, "you are doing a great job!"}};
-    case 16:
-        return {{285, "BROKEN HEART!"},
-                {300, YourBoxer(EventBoxer())},
-                {315, "has been left by his sweet girlfriend!"},
-                {330, "His morale is broken."}};
-    case 17:
-        return {{285, "CAR ACCIDENT!"},
-                {300, YourBoxer(EventBoxer())},
-                {315, "got injured by a car accident!"},
-                {330, "His fitness is greatly reduced."}};
-    case 18:
-        return {{285, "SKILL IMPROVEMENT!"},
-                {300, YourBoxer(EventBoxer())},
-                {315, "has worked really hard recently, and"},
-                {330, "got his potential skill raised!"}};
-    case 21:
-        return {{290, "Congratulations! You managed to sign"},
-                {305, Format("this boxer for %d year(s) and", OfferYears)},
-                {320, Format("%d %% shares for each fight.", OfferShares)}};
-    case 24: {
-        const int months = ValidBoxer(selected) ? Boxers[selected].contractMonths : 0;
-        const int shares = ValidBoxer(selected) ? Boxers[selected].shares : 0;
-        return {{285, "CONTRACT RENEWED!"},
-                {300, "You have renewed this boxer contract"},
-                {315, "with the following terms:"},
-                {330, Format("%d months and %d %% shares", months, shares)}};
-    }
-    case 27:
-        return {{285, YourBoxer(PopupBoxer)},
-                {300, "is going to retire at the end of next"},
-                {315, "year."}};
-    case 28: {
-        const int age = ValidBoxer(PopupBoxer) ? Boxers[PopupBoxer].age : 0;
-        return {{285, YourBoxer(PopupBoxer)},
-                {300, "has retired from professional boxe"},
-                {315, Format("at the age of %d years.", age)}};
-    }
-    case 32:
-        return {{285, YourBoxer(PopupBoxer)},
-                {300, "has leaved you because his contract"},
-                {315, "was expired."}};
-    case 41:
-        return {{280, "END OF CAREER"},
-                {300, "Your manager has reached 60 years"},
-                {315, Format("He will retire now, after %d years", GameYear - CurrentYear())},
-                {330, "of fights!"}};
-    default:
-        return {};
+    DrawPictureSlot(CalendarSlot, 272, 172, DrawOpaque, 0, 1.0f);
+    char date[64];
+    std::snprintf(date, sizeof date, "%s %d", MonthNameOf(GameMonth), GameYear);
+    DrawTextCentered(GameFont, date, 0, 800, 305, 0);
+    DrawTextCentered(GameFont, "Tip of the Month", 0, 800, 330, 0);
+    if (TipOfTheMonth < 1 || TipOfTheMonth > 9)
+        return;
+    for (int line = 0; line < 4; ++line) {
+        const char* text = TipLines[TipOfTheMonth - 1][line];
+        if (text)
+            DrawTextCentered(GameFont, text, 0, 800, 350 + 15 * line, 0);
     }
 }
 
 void DrawPopup()
 {
-    const PictureSlot& shadow = PictureSlots[6];
+    const PictureSlot& shadow = PictureSlots[MenuSlot];
     if (shadow.picture) {
         shadow.picture->BlendRegionTransformed(435, 675, 440, 775, 600, 255, 0, 1, 0.5f);
         shadow.picture->BlendRegionTransformed(0, 1015, 395, 1020, 205, 350, 0, 1, 0.5f);
@@ -280,10 +93,25 @@ void DrawPopup()
     DrawTextCentered(GameFont, "Click mouse button to close this window", 300, 500, 257, 0);
 
     int left = 300;
-    if (PopupId >= 15 && PopupId <= 18) {
-        DrawPictureSlot(13, 205, 280, DrawOpaque, 0, 1);
+    if (IsEventMessage(PopupId)) {
+        DrawPictureSlot(EventSlot, 205, 280, DrawOpaque, 0, 1);
         left = 360;
     }
     for (const PopupLine& line : PopupLines(PopupId))
         DrawTextCentered(GameFont, line.text.c_str(), left, 500, line.y, 0);
+}
+
+void ShowEventPicture(int event)
+{
+    static const char* const Pictures[] = {"gfx//random01.jpg", "gfx//random02.jpg", "gfx//random03.jpg",
+                                           "gfx//random04.jpg"};
+    if (!IsEventMessage(event))
+        return;
+    FreePictureSlot(EventSlot);
+    LoadPictureSlot(EventSlot, Pictures[event - FirstEventMessage]);
+}
+
+void ResetPopups()
+{
+    TipOfTheMonth = 0;
 }

@@ -1,24 +1,19 @@
-// The one message window of the game, chosen by PopupId and drawn over the current screen.
+// The overlays drawn over the current screen: the message window of PopupId, the tip of the
+// month and the manager-skills window. One click closes the one on show.
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
-// 0 or below: no message; 1..41 a message id. Setting a new id replaces the one on show.
-extern int16_t PopupId;
-
-// Set with popups 13, 33 and 41: the click that closes the window ends the career.
-extern uint8_t GameOver;
+// Tip 1..9 on show over the screen after a month advance, 0 none.
+extern int16_t TipOfTheMonth;
 
 // Called by DrawScreen after the screen's own drawing while PopupId > 0 and no tip is on show.
 void DrawPopup();
+void DrawTipOfTheMonth();
+void DrawManagerSkillsWindow();
 
-// One line of a message, formatted from the current state.
-struct PopupLine {
-    int y;
-    std::string text;
-};
+// Puts the picture of a random event (a message the month advance reported) into its slot,
+// for the message window to show; any other message changes nothing.
+void ShowEventPicture(int event);
 
-// The lines of a message as they are drawn this frame; empty for an id without lines.
-std::vector<PopupLine> PopupLines(int id);
+void ResetPopups();

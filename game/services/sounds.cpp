@@ -14,11 +14,32 @@ const char* const SampleFiles[SampleCount] = {
 };
 
 std::unique_ptr<KSoundClip> Samples[SampleCount];
+std::unique_ptr<KSoundClip> ThemeMusic;
 SoundWatcher Watcher = nullptr;
 
 bool Valid(SampleId sample)
 {
     return sample >= 0 && sample < SampleCount;
+}
+
+void Play(SampleId sample)
+{
+    if (!Valid(sample))
+        return;
+    if (Watcher)
+        Watcher(sample, PlayCue);
+    if (Samples[sample])
+        Samples[sample]->PlaySample();
+}
+
+void SetVolume(SampleId sample, int percent)
+{
+    if (!Valid(sample))
+        return;
+    if (Watcher)
+        Watcher(sample, percent);
+    if (Samples[sample])
+        Samples[sample]->SetClipVolume(percent);
 }
 
 }  // namespace
@@ -37,26 +58,48 @@ void FreeSounds()
 {
     for (auto& sample : Samples)
         sample.reset();
+    ThemeMusic.reset();
 }
 
 void PlaySound(SampleId sample)
 {
-    if (!Valid(sample))
-        return;
-    if (Watcher)
-        Watcher(sample, -1);
-    if (Samples[sample])
-        Samples[sample]->PlaySample();
+    PlayQueuedSounds();
+    Play(sample);
 }
 
 void SetSoundVolume(SampleId sample, int percent)
 {
-    if (!Valid(sample))
-        return;
-    if (Watcher)
-        Watcher(sample, percent);
-    if (Samples[sample])
-        Samples[sample]->SetClipVolume(percent);
+    PlayQueuedSounds();
+    SetVolume(sample, percent);
+}
+
+void PlayQueuedSounds()
+{
+    for (const SoundCue& cue : TakeQueuedSounds()) {
+        if (cue.volume == PlayCue)
+            Play(cue.sample);
+        else
+            SetVolume(cue.sample, cue.volume);
+    }
+}
+
+void PlayThemeMusic()
+{
+    ThemeMusic.reset();
+    ThemeMusic = std::make_unique<KSoundClip>();
+    ThemeMusic->LoadStream(ProgramRelativePath("snd\\theme.ogg").c_str());
+    ThemeMusic->PlayStream(true);
+    SetMasterVolumes(99, 80);
+}
+
+void StopThemeMusic()
+{
+    ThemeMusic.reset();
+}
+
+bool ThemeMusicPlaying()
+{
+    return ThemeMusic != nullptr;
 }
 
 void SetSoundWatcher(SoundWatcher watcher)

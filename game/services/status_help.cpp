@@ -2,18 +2,18 @@
 
 #include <cstdio>
 
-#include "game/world/names.h"
+#include "game/career/contracts.h"
+#include "game/career/month_advance.h"
 #include "game/fight/fight_state.h"
 #include "game/services/buttons.h"
 #include "game/services/game_font.h"
 #include "game/services/picture_slots.h"
-#include "game/screens/screen_state.h"
+#include "game/services/screen_number.h"
+#include "game/world/names.h"
 #include "game/world/tables.h"
-#include "shared/pointer_helpers.h"
+#include "kit/graphic.h"
 
-int16_t ContractPenalty = 0;
-int16_t& FightCancelCost = ContractPenalty;
-uint8_t NationListOpen = 0;
+uint8_t NationListOpen;
 
 namespace {
 
@@ -55,12 +55,6 @@ constexpr HelpEntry InArea(Area area, HelpLine a, HelpLine b = {}, HelpLine c = 
     return {0, -1, area, NoArea, {a, b, c}};
 }
 
-bool PointerWithin(int x1, int y1, int x2, int y2)
-{
-    return PointInRect(PointerX, PointerY, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-                       static_cast<float>(y2));
-}
-
 bool PointerIn(const Area& a)
 {
     return PointerWithin(a.x1, a.y1, a.x2, a.y2);
@@ -86,46 +80,6 @@ void DrawHelpTable(const HelpEntry (&table)[N], int x1 = 0, int x2 = 800)
     for (const HelpEntry& entry : table)
         if (Matches(entry))
             DrawHelpLines(entry.lines, MaxHelpLines, x1, x2);
-}
-
-bool IsManagementScreen()
-{
-    switch (ScreenId) {
-    case BoxersScreen:
-    case FinanceScreen:
-    case RankingsScreen:
-    case SearchScreen:
-    case PreFightScreen:
-    case LoadSaveScreen:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool PlayerHasFightLeft()
-{
-    for (const Fight& fight : Fights) {
-        // A free record has boxerA -1: it names no boxer.
-        if (fight.winner != -1 || fight.boxerA < 0 || fight.boxerA >= BoxerCount)
-            continue;
-        if (Boxers[fight.boxerA].managerId != ManagedByPlayer)
-            continue;
-        const bool nextMonth = fight.month == GameMonth + 1 && fight.year == GameYear;
-        const bool nextJanuary = GameMonth == 11 && fight.month == 0 && fight.year > GameYear;
-        if (nextMonth || nextJanuary)
-            return true;
-    }
-    return false;
-}
-
-int16_t ComputeContractPenalty(int16_t boxer)
-{
-    if (boxer < 0 || boxer >= BoxerCount)
-        return 0;
-    const int32_t months = Boxers[boxer].contractMonths;
-    const int32_t weightClass = Boxers[boxer].weightClass;
-    return static_cast<int16_t>(months * (18 - weightClass) / 2);
 }
 
 void DrawStatusStrip()
@@ -155,10 +109,10 @@ void DrawTopMenu()
     const int h = HoveredButton;
     if (h < 1 || h > 6)
         return;
-    if (KGraphic* menu = PictureSlots[6].picture.get())
+    if (KGraphic* menu = PictureSlots[MenuSlot].picture.get())
         menu->CopyRegion(800, static_cast<float>(33 * (h - 1)), 999, static_cast<float>(33 * h), 522, 25);
     DrawHelpLines(TopMenuHelp[h - 1], 2, 0, 800);
-    if (h == 1 && PlayerHasFightLeft()) {
+    if (h == 1 && PlayerHasFightOfTheMonth()) {
         DrawTextCentered(GameFont, "You have a fight left to play before ending the month.", 0, 800, 550, 0);
         DrawTextCentered(GameFont, "Go to the ranking screen to see fight details.", 0, 800, 565, 0);
     }
@@ -206,7 +160,7 @@ void DrawManagerSkillHelp()
 
 bool ShowsSkillAreas()
 {
-    return (ScreenId == BoxersScreen && ScreenTab == 1) || ScreenId == SearchScreen;
+    return (ScreenId == BoxersScreen && ScreenTab == SkillsTab) || ScreenId == SearchScreen;
 }
 
 void DrawSkillLabels()
@@ -244,10 +198,10 @@ void DrawManageTabHelp()
         DrawTextCentered(GameFont, "You may try that once per month for every boxer.", 0, 800, 560, 0);
         break;
     case 20: {
-        ContractPenalty = ComputeContractPenalty(SelectedBoxer);
+        CancelPenalty = ContractPenaltyOf(SelectedBoxer);
         DrawTextCentered(GameFont, "Click here to cancel the contract with this boxer.", 0, 800, 540, 0);
         char text[96];
-        std::snprintf(text, sizeof text, "You'll have to pay a penalty of %d $ to do this.", ContractPenalty);
+        std::snprintf(text, sizeof text, "You'll have to pay a penalty of %d $ to do this.", CancelPenalty);
         DrawTextCentered(GameFont, text, 0, 800, 560, 0);
         break;
     }
@@ -351,7 +305,7 @@ void DrawRankingsHelp()
     if (HoveredButton == 16) {
         DrawTextCentered(GameFont, "Cancel this fight and pay a penalty.", 0, 800, 540, 0);
         char text[96];
-        std::snprintf(text, sizeof text, "The penalty will be of %d $, click only if you're sure!", FightCancelCost);
+        std::snprintf(text, sizeof text, "The penalty will be of %d $, click only if you're sure!", CancelPenalty);
         DrawTextCentered(GameFont, text, 0, 800, 560, 0);
     }
     DrawHelpTable(RankingsAreaHelp);
@@ -472,7 +426,7 @@ void DrawScreenHelp()
 {
     if (ScreenId == BoxersScreen) {
         DrawHelpTable(BoxersHelp);
-        if (ScreenTab == 4)
+        if (ScreenTab == ManageTab)
             DrawManageTabHelp();
     }
     if (ShowsSkillAreas())
@@ -497,7 +451,7 @@ void DrawScreenHelp()
 
 void DrawStatusAndHelp()
 {
-    const bool management = IsManagementScreen();
+    const bool management = IsManagementScreen(ScreenId) || ScreenId == LoadSaveScreen;
     if (management) {
         DrawStatusStrip();
         DrawTopMenu();
@@ -515,4 +469,9 @@ void DrawStatusAndHelp()
     if (ManagerSkillsWindow)
         return;
     DrawScreenHelp();
+}
+
+void ResetStatusHelp()
+{
+    NationListOpen = 0;
 }

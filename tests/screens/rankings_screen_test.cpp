@@ -1,4 +1,4 @@
-#include "game/career/rankings_screen.h"
+#include "game/screens/rankings_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,10 @@
 
 #include "career/career_fixture.h"
 #include "game/fight/fight_state.h"
-#include "game/screens/buttons.h"
-#include "game/screens/status_help.h"
+#include "game/services/buttons.h"
+#include "game/services/status_help.h"
+#include "game/career/arranging.h"
+#include "game/career/contracts.h"
 #include "support/drawn_text.h"
 #include "support/spine_fixture.h"
 
@@ -23,10 +25,10 @@ class RankingsScreenTest : public CareerTest {
 protected:
     void SetUp() override
     {
-        CareerTest::SetUp();
         spine.Start();
-        FightState.LastStepTime = 0;
-        FightState.LastClockTime = 0;
+        MakeQuietCareer();
+        LastStepTime = 0;
+        LastClockTime = 0;
         for (int i = 0; i < 200; ++i) {
             Boxers[i].rank = static_cast<int16_t>(i % 100 + 1);
             Boxers[i].weightClass = i < 100 ? 10 : 11;
@@ -175,7 +177,7 @@ TEST_F(RankingsScreenTest, ArrangingWritesTheFightAndTheDrawerShowsItWithTheCanc
     capture.Clear();
     DrawRankingsScreen();
     EXPECT_EQ(ScheduledFight, 1);
-    EXPECT_EQ(FightCancelCost, f.purse / 2);
+    EXPECT_EQ(CancelPenalty, f.purse / 2);
     EXPECT_EQ(ChosenOpponent, 45) << "the set fight's opponent is on show";
     EXPECT_TRUE(Drawn("JUL 2030"));
     EXPECT_TRUE(Drawn(std::to_string(f.purse) + " $"));

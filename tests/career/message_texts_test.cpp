@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "career/career_fixture.h"
+#include "game/career/message_texts.h"
 #include "game/career/search_list.h"
-#include "kit/system.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ TEST_F(CareerTest, PopupsShowTheCurrentValues)
     RandomEventValue = 1;
     EXPECT_EQ(Texts(17)[1], "Your boxer  Li");
 
-    GameYear = static_cast<int16_t>(CurrentYear() + 35);
+    GameYear = static_cast<int16_t>(HostYear() + 35);
     EXPECT_EQ(Texts(41)[2], "He will retire now, after 35 years");
 }
 
@@ -98,9 +98,4 @@ TEST_F(CareerTest, EveryMessageHasItsLinesAndUnknownIdsHaveNone)
         EXPECT_TRUE(PopupLines(id).empty()) << id;
     EXPECT_EQ(Texts(13)[0], "BANKRUPCY DECLARED!");
     EXPECT_EQ(Texts(33)[1], "Even the last boxer has leaved you!");
-    // Drawing without a display draws nothing and never fails.
-    for (int id = 1; id <= 45; ++id) {
-        PopupId = static_cast<int16_t>(id);
-        DrawPopup();
-    }
 }

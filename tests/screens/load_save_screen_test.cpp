@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/saves/load_save_screen.h"
+#include "game/screens/load_save_screen.h"
 #include "game/screens/game_loop.h"
 #include "saves/saves_fixture.h"
 #include "support/drawn_text.h"
@@ -25,6 +25,7 @@ protected:
     void SetUp() override
     {
         SpineTest::SetUp();
+        SetProgramFolderForTests(career.Path());
         career.SetUp();
         SelectedSaveSlot = -1;
     }

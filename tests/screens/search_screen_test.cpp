@@ -1,4 +1,4 @@
-#include "game/career/search_screen.h"
+#include "game/screens/search_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "career/career_fixture.h"
 #include "game/career/search_list.h"
 #include "game/fight/fight_state.h"
-#include "game/screens/buttons.h"
+#include "game/services/buttons.h"
 #include "support/drawn_text.h"
 #include "support/spine_fixture.h"
 
@@ -22,10 +22,10 @@ class SearchScreenTest : public CareerTest {
 protected:
     void SetUp() override
     {
-        CareerTest::SetUp();
         spine.Start();
-        FightState.LastStepTime = 0;
-        FightState.LastClockTime = 0;
+        MakeQuietCareer();
+        LastStepTime = 0;
+        LastClockTime = 0;
         std::fill(std::begin(SearchMinima), std::end(SearchMinima), int16_t{1});
         FreeOnly = InterestedOnly = 0;
         SearchSelection = -1;

@@ -1,4 +1,4 @@
-#include "game/career/finance_screen.h"
+#include "game/screens/finance_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "career/career_fixture.h"
-#include "game/screens/buttons.h"
+#include "game/services/buttons.h"
 #include "support/drawn_text.h"
 #include "support/spine_fixture.h"
 
@@ -18,8 +18,8 @@ class FinanceScreenTest : public CareerTest {
 protected:
     void SetUp() override
     {
-        CareerTest::SetUp();
         spine.Start();
+        MakeQuietCareer();
         std::memset(MonthlyIncome, 0, sizeof MonthlyIncome);
         std::memset(MonthlyExpenses, 0, sizeof MonthlyExpenses);
         KitCursor = HealthCursor = 0;

@@ -1,4 +1,4 @@
-#include "game/screens/picture_slots.h"
+#include "game/services/picture_slots.h"
 
 #include <gtest/gtest.h>
 

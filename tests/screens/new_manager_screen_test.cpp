@@ -1,4 +1,4 @@
-#include "game/career/new_manager_screen.h"
+#include "game/screens/new_manager_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 #include "career/career_fixture.h"
 #include "game/fight/fight_state.h"
-#include "game/screens/buttons.h"
-#include "game/screens/status_help.h"
+#include "game/services/buttons.h"
+#include "game/services/status_help.h"
 #include "support/drawn_text.h"
 #include "support/spine_fixture.h"
 #include "support/temp_folder.h"
@@ -33,11 +33,11 @@ class NewManagerTest : public CareerTest {
 protected:
     void SetUp() override
     {
-        CareerTest::SetUp();
         spine.Start();
+        MakeQuietCareer();
         for (int n = 1; n <= NationCount; ++n)
             std::snprintf(Nations[n].longName, sizeof Nations[n].longName, "Land %d", n);
-        FightState.LastStepTime = 0;
+        LastStepTime = 0;
         NationListOpen = 0;
         CaretVisible = 0;
         TheManager.age = 25;

@@ -1,8 +1,8 @@
-#include "game/screens/buttons.h"
+#include "game/services/buttons.h"
 
 #include <string>
 
-#include "game/screens/picture_slots.h"
+#include "game/services/picture_slots.h"
 #include "support/spine_fixture.h"
 #include "support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "game/career/boxers_screen.h"
+#include "game/screens/boxers_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "career/career_fixture.h"
-#include "game/screens/game_font.h"
+#include "game/career/contracts.h"
+#include "game/services/game_font.h"
 #include "game/screens/main_menu.h"
-#include "game/screens/status_help.h"
+#include "game/services/status_help.h"
 #include "kit/sound.h"
 #include "support/spine_fixture.h"
 
@@ -42,9 +43,9 @@ class BoxersScreenTest : public CareerTest {
 protected:
     void SetUp() override
     {
-        CareerTest::SetUp();
         spine.Start();
-        FightState.LastStepTime = 0;
+        MakeQuietCareer();
+        LastStepTime = 0;
         ScreenTab = 1;
         BoxerView = 0;
     }
@@ -85,13 +86,14 @@ protected:
 TEST_F(BoxersScreenTest, EntryStopsTheThemeAndShowsTheFirstBoxer)
 {
     SignFour();
-    ThemeMusic = new KSoundClip();
+    PlayThemeMusic();
+    ASSERT_TRUE(ThemeMusicPlaying());
     ScreenTab = 3;
     BoxerView = 1;
     SelectedBoxer = -1;  // as the month advance leaves it
     SelectedSlot = 2;
     Enter();
-    EXPECT_EQ(ThemeMusic, nullptr);
+    EXPECT_FALSE(ThemeMusicPlaying());
     EXPECT_EQ(ScreenTab, 1);
     EXPECT_EQ(BoxerView, 1) << "the view is kept";
     EXPECT_EQ(SelectedBoxer, 10);
@@ -220,13 +222,13 @@ TEST_F(TrainingTest, EveryArrowMovesItsOwnExercise)
     const int ups[6] = {22, 23, 24, 28, 29, 30};
     const int downs[6] = {19, 20, 21, 25, 26, 27};
     for (int e = 0; e < 6; ++e) {
-        FightState.LastStepTime = 0;
+        LastStepTime = 0;
         Press(ups[e]);
         EXPECT_EQ(TrainingPlan[0][e], 1) << e;
     }
     EXPECT_EQ(TrainingPoints[0], 19);
     for (int e = 0; e < 6; ++e) {
-        FightState.LastStepTime = 0;
+        LastStepTime = 0;
         Press(downs[e]);
         EXPECT_EQ(TrainingPlan[0][e], 0) << e;
     }
@@ -257,7 +259,7 @@ TEST_F(TrainingTest, DownArrowsAtZeroSoundOnlyOnTheRightColumn)
     } cases[] = {{19, 0, 0}, {20, 1, 0}, {21, 2, 0}, {25, 3, 1}, {26, 4, 1}, {27, 5, 1}};
     for (const auto& c : cases) {
         SpineTest::Played.clear();
-        FightState.LastStepTime = 0;
+        LastStepTime = 0;
         Hold(c.button, c.exercise, 700);
         EXPECT_EQ(Plays(CancelSample), c.sounds) << c.button;
         EXPECT_EQ(TrainingPoints[0], 25);
@@ -353,11 +355,11 @@ TEST_F(BoxersScreenTest, CancelChargesThePenaltyAndClosesUpTheSlots)
     Press(12);
     // Whatever the help line left behind (here the rankings screen's fight cost), the click
     // charges this boxer's own penalty.
-    ContractPenalty = 999;
+    CancelPenalty = 999;
     Press(20);
 
     EXPECT_EQ(BankBalance, 50 - 93);
-    EXPECT_EQ(ContractPenalty, 93);
+    EXPECT_EQ(CancelPenalty, 93);
     EXPECT_EQ(Boxers[12].managerId, FreeBoxer);
     EXPECT_EQ(Boxers[12].contractMonths, 0);
     EXPECT_EQ(ManagedBoxerCount, 3);

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "game/fight/corner_screen.h"
+#include "game/screens/corner_screen.h"
 #include "game/fight/fight_round.h"
 #include "game/fight/fight_runner.h"
-#include "game/fight/fight_screen.h"
+#include "game/screens/fight_screen.h"
 #include "game/world/random.h"
 #include "support/drawn_text.h"
 #include "support/spine_fixture.h"
@@ -191,7 +191,7 @@ TEST_F(FightScreensTest, TheRingShowsTheNamesTheClockAndTheRoundIntroduction)
     TextCapture capture;
     Enter(CornerScreen);
     Enter(FightScreen);
-    FightState.LastStepTime = FightState.LastClockTime = FightState.LastCountTime = Now;
+    LastStepTime = LastClockTime = FightState.LastCountTime = Now;
     capture.Clear();
     DrawFightScreen();
     const DrawnText expected[] = {
@@ -242,7 +242,7 @@ TEST_F(FightScreensTest, TheScreensPlayTheSameFightAsTheHeadlessRunner)
         Enter(CornerScreen);
         FightState.MatchSpeed = 1;
         Enter(FightScreen);
-        FightState.LastStepTime = FightState.LastClockTime = FightState.LastCountTime = Now;
+        LastStepTime = LastClockTime = FightState.LastCountTime = Now;
         for (int frame = 0; frame < 200000 && ScreenId != FightResultScreen; ++frame) {
             Now += 20;
             DrawFightScreen();

@@ -1,4 +1,4 @@
-#include "game/screens/status_help.h"
+#include "game/services/status_help.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/career/contracts.h"
 #include "support/drawn_text.h"
 #include "support/spine_fixture.h"
 
@@ -46,7 +47,7 @@ protected:
         FightState.FightingStyle = 0;
         FightState.CornerAction = 0;
         SelectedBoxer = 5;
-        ContractPenalty = 0;
+        CancelPenalty = 0;
     }
     void Point(int x, int y, int hovered = 0)
     {
@@ -155,7 +156,7 @@ TEST_F(StatusHelpTest, HelpLinesPerScreenControlAndState)
          {{540, "This is the money you will get for this fight."},
           {560, "NOTE: the higher categories will have better purses for the fights."}}},
         {"rankings purse while no fight is set", RankingsScreen, 1, 380, 435, 0, {}, {}},
-        {"rankings cancel shows the cancel cost", RankingsScreen, 1, 600, 470, 16, [] { FightCancelCost = 250; },
+        {"rankings cancel shows the cancel cost", RankingsScreen, 1, 600, 470, 16, [] { CancelPenalty = 250; },
          {{540, "Cancel this fight and pay a penalty."},
           {560, "The penalty will be of 250 $, click only if you're sure!"}}},
         {"rankings weight-class arrows", RankingsScreen, 1, 390, 131, 0, {},
@@ -347,13 +348,13 @@ TEST_F(StatusHelpTest, ContractPenaltyIsWhatTheCancelHelpShows)
     for (const auto& c : cases) {
         Boxers[SelectedBoxer].contractMonths = c.months;
         Boxers[SelectedBoxer].weightClass = c.weightClass;
-        ContractPenalty = -7;
+        CancelPenalty = -7;
         Point(150, 475, 20);
         const std::string second = "You'll have to pay a penalty of " + std::to_string(c.penalty) + " $ to do this.";
         EXPECT_EQ(HelpDrawn(), Centered({{540, "Click here to cancel the contract with this boxer."},
                                          {560, second.c_str()}}))
             << c.months << " months, class " << c.weightClass;
-        EXPECT_EQ(ContractPenalty, c.penalty) << c.months << " months, class " << c.weightClass;
+        EXPECT_EQ(CancelPenalty, c.penalty) << c.months << " months, class " << c.weightClass;
     }
 
     // Off the button, or with the skills window over it, the last amount stays for the click.
@@ -363,15 +364,11 @@ TEST_F(StatusHelpTest, ContractPenaltyIsWhatTheCancelHelpShows)
                        std::function<void()>([this] { ManagerSkillsWindow = 1; Point(150, 475, 20); })}) {
         ScreenTab = 4;
         ManagerSkillsWindow = 0;
-        ContractPenalty = 55;
+        CancelPenalty = 55;
         state();
         Draw();
-        EXPECT_EQ(ContractPenalty, 55);
+        EXPECT_EQ(CancelPenalty, 55);
     }
-
-    // The rankings screen's cancel cost is the same amount.
-    FightCancelCost = 120;
-    EXPECT_EQ(ContractPenalty, 120);
 }
 
 }  // namespace

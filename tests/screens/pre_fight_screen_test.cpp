@@ -1,4 +1,4 @@
-#include "game/fight/pre_fight_screen.h"
+#include "game/screens/pre_fight_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,9 @@
 
 #include "career/career_fixture.h"
 #include "fight/fight_fixture.h"
-#include "game/fight/fight_result_screen.h"
-#include "game/screens/buttons.h"
+#include "game/fight/fight_result.h"
+#include "game/screens/fight_result_screen.h"
+#include "game/services/buttons.h"
 #include "support/drawn_text.h"
 #include "support/spine_fixture.h"
 
@@ -25,8 +26,8 @@ class PreFightTest : public CareerTest {
 protected:
     void SetUp() override
     {
-        CareerTest::SetUp();
         spine.Start();
+        MakeQuietCareer();
         std::strcpy(FirstNames[3].name, "Amadou");
         std::strcpy(Surnames[2].name, "Kone");
         std::strcpy(WeightClasses[10].name, "Middleweight");
