@@ -198,9 +198,9 @@ void MoveReputation()
     int losses = 0;
     int draws = 0;
     for (int16_t result : LastResults) {
-        wins += result == 1;
-        losses += result == 2;
-        draws += result == 3;
+        wins += result == WinResult;
+        losses += result == LossResult;
+        draws += result == DrawResult;
     }
     int reputation = TheManager.reputation;
     if (wins > losses + draws)

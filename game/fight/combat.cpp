@@ -91,7 +91,8 @@ void LandPunch(int16_t who)
     if (damage > 4.0f)
         QueueSound(Hit3Sample);
     target.energy -= damage;
-    FightState.CommentaryLine = static_cast<int16_t>(Rnd(3) + (who == Opponent ? OpponentPunchComment : PlayerPunchComment));
+    const int firstComment = who == Opponent ? OpponentPunchComment : PlayerPunchComment;
+    FightState.CommentaryLine = static_cast<int16_t>(Rnd(3) + firstComment);
     ++RoundStatOf(who).landed;
     if (who == Opponent)
         MarkPlayerBoxer(damage);
@@ -218,7 +219,7 @@ void TryToRise(int16_t who)
     Fighter& fighter = SelfOf(who);
     // The player's boxer's class serves both fighters; classes 1..17 give 3300..4900.
     const int divisor = std::max(1, 5000 - 100 * OwnBoxer(PlayerBoxer).weightClass);
-    const int test = NextRandom() % divisor;
+    const int test = Rnd(divisor);
     const bool rises = static_cast<float>(test) < fighter.energy || Rnd(125) == 37;
     if (!rises)
         return;

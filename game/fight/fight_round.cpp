@@ -51,13 +51,13 @@ Bases BasesOf(const Boxer& boxer)
 void Recover(float& bar, float base, int spread, int least)
 {
     if (bar < base / 2.0f)
-        bar += base / static_cast<float>(NextRandom() % spread + least);
+        bar += base / static_cast<float>(Rnd(spread) + least);
 }
 
 void RaiseSpots(int spread)
 {
     for (int16_t& spot : FightState.DamageSpots)
-        spot = static_cast<int16_t>(std::min(99, spot + NextRandom() % spread + 1));
+        spot = static_cast<int16_t>(std::min(99, spot + Rnd(spread) + 1));
 }
 
 }  // namespace
@@ -130,8 +130,8 @@ RoundTurn RunClockSecond(uint32_t now)
 
 void PickCrowdFlash()
 {
-    if (NextRandom() % 20 < 3)
-        FightState.CrowdFlash = static_cast<int16_t>(NextRandom() % 4);
+    if (Rnd(20) < 3)
+        FightState.CrowdFlash = static_cast<int16_t>(Rnd(4));
 }
 
 void RecordKnockOut()

@@ -173,7 +173,7 @@ void UpdateBoxersScreen()
     if (button == PortraitViewButton || button == FightsViewButton) {
         PlaySound(ClickSample);
         WaitMouseUp();
-        BoxerView = static_cast<uint8_t>(button - PortraitViewButton);
+        BoxerView = button == PortraitViewButton ? PortraitView : FightsView;
         return;
     }
     if (button >= SkillsTabButton && button <= ManageTabButton) {
@@ -205,5 +205,5 @@ void UpdateBoxersScreen()
 
 void ResetBoxersScreen()
 {
-    BoxerView = 0;
+    BoxerView = PortraitView;
 }

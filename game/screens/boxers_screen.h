@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-// Left panel: 0 portrait, 1 the last fights. Kept across entries, never saved.
+// The left panel: the portrait or the last fights. Kept across entries, never saved.
+enum BoxerViewId : uint8_t { PortraitView = 0, FightsView = 1 };
 extern uint8_t BoxerView;
 
 // The screen's entry step, run by EnterScreen after its general steps (and again after a

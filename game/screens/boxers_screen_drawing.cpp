@@ -99,7 +99,7 @@ void DrawLastFights(int boxer)
 void DrawLeftPanel(int boxer)
 {
     const Boxer& b = Boxers[boxer];
-    if (BoxerView == 0) {
+    if (BoxerView == PortraitView) {
         DrawPictureSlot(PortraitSlot, 45, 110, DrawOpaque, 0, 1);
         BlendSlotRegion(MenuSlot, 700, 1005, 956, 1022, 45, 349, 0.6f);
         DrawBoxerName(b, 351);

@@ -123,7 +123,8 @@ void DrawCornerScreen()
     Centered(StyleNames[ChoiceIndex(FightState.FightingStyle)], 600, 755, 389);
     Centered(ActionNames[ChoiceIndex(FightState.CornerAction)], 600, 755, 520);
 
-    const Boxer* player = IsFight(FightState.CurrentFight) ? BoxerOrNull(Fights[FightState.CurrentFight].boxerA) : nullptr;
+    const Boxer* player =
+        IsFight(FightState.CurrentFight) ? BoxerOrNull(Fights[FightState.CurrentFight].boxerA) : nullptr;
     if (player) {
         FillRectangle(608, 69, 608 + 14.2f * static_cast<float>(player->fitness), 85, 1.0f, 0.0f, 0.0f, 1.0f);
         FillRectangle(608, 99, 608 + 14.2f * static_cast<float>(player->morale), 115, 1.0f, 0.0f, 0.0f, 1.0f);

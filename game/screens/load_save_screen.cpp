@@ -79,7 +79,7 @@ void DrawLoadSaveScreen()
     if (SelectedSaveSlot >= 0 && SelectedSaveSlot < SaveSlotCount)
         BlendSlotRegion(LoadSaveSlot, 0, 405, 271, 425, 264, 149 + 20 * SelectedSaveSlot, 0.8f);
     for (int slot = 0; slot < SaveSlotCount; ++slot)
-        DrawTextCentered(GameFont, SlotSummaries[slot], 0, 800, 153 + 20 * slot, 0);
+        Centered(SlotSummaries[slot], 0, 800, 153 + 20 * slot);
     // The band's rows sit 4 pixels off the click rows, as the player has always seen them.
     if (PointerWithin(262, 149, 532, 343)) {
         const int top = 20 * ((PointerY - 5) / 20) + 10;

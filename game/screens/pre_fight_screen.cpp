@@ -138,7 +138,7 @@ void DrawLastResults()
         if (result <= 0)
             continue;
         ++c;
-        if (result > 3)
+        if (result > DrawResult)
             continue;
         const Look& look = looks[result - 1];
         const int x1 = 30 + 35 * c;

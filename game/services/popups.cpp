@@ -42,7 +42,7 @@ void DrawManagerSkillsWindow()
         for (int i = 0; i < 5; ++i)
             menu->BlendRegionTransformed(459, 815, 565, 831, 230, static_cast<float>(229 + 18 * i), 0, 1, 0.7f);
     }
-    DrawTextCentered(GameFont, "Manager Skills", 235, 585, 209, 0);
+    Centered("Manager Skills", 235, 585, 209);
     struct Row {
         const char* label;
         int value;
@@ -59,7 +59,7 @@ void DrawManagerSkillsWindow()
     for (const Row& row : rows) {
         for (int i = 0; i < row.value; ++i)
             DrawPictureSlot(SkillPointSlot, 337 + 12 * i, row.pointsY, DrawBlended, 0, 1.0f);
-        DrawTextCentered(GameFont, row.label, 235, 330, row.labelY, 0);
+        Centered(row.label, 235, 330, row.labelY);
     }
 }
 
@@ -68,14 +68,14 @@ void DrawTipOfTheMonth()
     DrawPictureSlot(CalendarSlot, 272, 172, DrawOpaque, 0, 1.0f);
     char date[64];
     std::snprintf(date, sizeof date, "%s %d", MonthNameOf(GameMonth), GameYear);
-    DrawTextCentered(GameFont, date, 0, 800, 305, 0);
-    DrawTextCentered(GameFont, "Tip of the Month", 0, 800, 330, 0);
+    Centered(date, 0, 800, 305);
+    Centered("Tip of the Month", 0, 800, 330);
     if (TipOfTheMonth < 1 || TipOfTheMonth > 9)
         return;
     for (int line = 0; line < 4; ++line) {
         const char* text = TipLines[TipOfTheMonth - 1][line];
         if (text)
-            DrawTextCentered(GameFont, text, 0, 800, 350 + 15 * line, 0);
+            Centered(text, 0, 800, 350 + 15 * line);
     }
 }
 
@@ -90,7 +90,7 @@ void DrawPopup()
     FillRectangle(202, 252, 598, 348, 0, 0.4f, 1, 1);
     FillRectangle(202, 252, 598, 276, 1, 1, 1, 1);
     FillRectangle(202, 252, 598, 275, 0, 0, 0, 1);
-    DrawTextCentered(GameFont, "Click mouse button to close this window", 300, 500, 257, 0);
+    Centered("Click mouse button to close this window", 300, 500, 257);
 
     int left = 300;
     if (IsEventMessage(PopupId)) {
@@ -98,7 +98,7 @@ void DrawPopup()
         left = 360;
     }
     for (const PopupLine& line : PopupLines(PopupId))
-        DrawTextCentered(GameFont, line.text.c_str(), left, 500, line.y, 0);
+        Centered(line.text.c_str(), left, 500, line.y);
 }
 
 void ShowEventPicture(int event)

@@ -22,6 +22,7 @@ enum NewManagerButtons {
 // overview, boxers, finance, rankings and search screens.
 enum TopMenuButtons {
     FirstTopMenuButton = 1,
+    OverviewMenuButton = 1,
     InGameMenuButton = 6,
 };
 

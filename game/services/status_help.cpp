@@ -8,6 +8,7 @@
 #include "game/services/buttons.h"
 #include "game/services/game_font.h"
 #include "game/services/picture_slots.h"
+#include "game/services/screen_buttons.h"
 #include "game/services/screen_number.h"
 #include "game/world/names.h"
 #include "game/world/tables.h"
@@ -70,7 +71,7 @@ bool Matches(const HelpEntry& entry)
 void DrawHelpLines(const HelpLine* lines, int count, int x1, int x2)
 {
     for (int i = 0; i < count && lines[i].text; ++i)
-        DrawTextCentered(GameFont, lines[i].text, x1, x2, lines[i].y, 0);
+        Centered(lines[i].text, x1, x2, lines[i].y);
 }
 
 // Every matching entry draws; a later line on the same y lands over an earlier one.
@@ -107,14 +108,13 @@ const HelpLine TopMenuHelp[6][2] = {
 void DrawTopMenu()
 {
     const int h = HoveredButton;
-    if (h < 1 || h > 6)
+    if (h < FirstTopMenuButton || h > InGameMenuButton)
         return;
-    if (KGraphic* menu = PictureSlots[MenuSlot].picture.get())
-        menu->CopyRegion(800, static_cast<float>(33 * (h - 1)), 999, static_cast<float>(33 * h), 522, 25);
-    DrawHelpLines(TopMenuHelp[h - 1], 2, 0, 800);
-    if (h == 1 && PlayerHasFightOfTheMonth()) {
-        DrawTextCentered(GameFont, "You have a fight left to play before ending the month.", 0, 800, 550, 0);
-        DrawTextCentered(GameFont, "Go to the ranking screen to see fight details.", 0, 800, 565, 0);
+    CopySlotRegion(MenuSlot, 800, static_cast<float>(33 * (h - 1)), 999, static_cast<float>(33 * h), 522, 25);
+    DrawHelpLines(TopMenuHelp[h - FirstTopMenuButton], 2, 0, 800);
+    if (h == OverviewMenuButton && PlayerHasFightOfTheMonth()) {
+        Centered("You have a fight left to play before ending the month.", 0, 800, 550);
+        Centered("Go to the ranking screen to see fight details.", 0, 800, 565);
     }
 }
 
@@ -175,16 +175,17 @@ void DrawSkillLabels()
 }
 
 const HelpEntry BoxersHelp[] = {
-    OnButton(7, {550, "Click here to switch to boxer portrait view."}),
-    OnButton(8, {550, "Click here to see detailed stats for the last 9 fights of this boxer."}),
-    OnButton(9, {540, "Click here to show the boxer's various skills."},
+    OnButton(PortraitViewButton, {550, "Click here to switch to boxer portrait view."}),
+    OnButton(FightsViewButton, {550, "Click here to see detailed stats for the last 9 fights of this boxer."}),
+    OnButton(SkillsTabButton, {540, "Click here to show the boxer's various skills."},
              {560, "NOTE: if you don't train them (using the train menu) they'll go down slowly in time."}),
-    OnButton(10, {540, "Click here to show the boxer's training menu."},
+    OnButton(TrainingTabButton, {540, "Click here to show the boxer's training menu."},
              {560, "Training a boxer benefit both his skills and also his fitness value."}),
-    OnButton(11, {550, "Click here to show the boxer's biography."}),
-    OnButton(12, {540, "Click here to manage the boxer: you can change his contract, stop managing him,"},
+    OnButton(BiographyTabButton, {550, "Click here to show the boxer's biography."}),
+    OnButton(ManageTabButton, {540, "Click here to manage the boxer: you can change his contract, stop managing him,"},
              {560, "check his physical conditions and morale."}),
-    OnButtons(13, 18, {535, "Click here to change the current boxer shown on the left."},
+    OnButtons(FirstBoxerRowButton, FirstBoxerRowButton + SlotCount - 1,
+              {535, "Click here to change the current boxer shown on the left."},
               {550, "The rank is his position in his category, while the numbers shown the following statistics:"},
               {565, "wins, draws, losses, K.O. and value of the boxer expressed in $ (game currency)"}),
 };
@@ -192,22 +193,21 @@ const HelpEntry BoxersHelp[] = {
 void DrawManageTabHelp()
 {
     switch (HoveredButton) {
-    case 19:
-        DrawTextCentered(GameFont, "You can try to raise the boxer morale using your manager CHARISMA skill.", 0, 800,
-                         540, 0);
-        DrawTextCentered(GameFont, "You may try that once per month for every boxer.", 0, 800, 560, 0);
+    case TalkButton:
+        Centered("You can try to raise the boxer morale using your manager CHARISMA skill.", 0, 800, 540);
+        Centered("You may try that once per month for every boxer.", 0, 800, 560);
         break;
-    case 20: {
+    case CancelContractButton: {
         CancelPenalty = ContractPenaltyOf(SelectedBoxer);
-        DrawTextCentered(GameFont, "Click here to cancel the contract with this boxer.", 0, 800, 540, 0);
+        Centered("Click here to cancel the contract with this boxer.", 0, 800, 540);
         char text[96];
         std::snprintf(text, sizeof text, "You'll have to pay a penalty of %d $ to do this.", CancelPenalty);
-        DrawTextCentered(GameFont, text, 0, 800, 560, 0);
+        Centered(text, 0, 800, 560);
         break;
     }
-    case 21:
-        DrawTextCentered(GameFont, "You can try to renew this boxer's contract now.", 0, 800, 540, 0);
-        DrawTextCentered(GameFont, "The contract conditions will depend on your negotiating skill.", 0, 800, 560, 0);
+    case RenewContractButton:
+        Centered("You can try to renew this boxer's contract now.", 0, 800, 540);
+        Centered("The contract conditions will depend on your negotiating skill.", 0, 800, 560);
         break;
     default:
         break;
@@ -239,8 +239,8 @@ const HelpEntry SkillAreaHelp[] = {
 };
 
 const HelpEntry SearchHelp[] = {
-    OnButton(22, {550, "Do the search with the selected parameters."}),
-    OnButton(21, {550, "Reset all search parameters to zero."}),
+    OnButton(SearchButton, {550, "Do the search with the selected parameters."}),
+    OnButton(ResetMinimaButton, {550, "Reset all search parameters to zero."}),
     InArea({430, 100, 750, 460},
            {535, "This is the list showing the search result, you can order the list clicking on the"},
            {550, "desired parameters in the top bar. To select a boxer simply click on his name."},
@@ -258,25 +258,25 @@ const HelpEntry SearchHelp[] = {
            {535, "Here you see the selected boxer's actual skill in RED and the potential skill in BLUE."},
            {550, "The RED bar is the number showed in the list on the right, the BLUE is the potential skill."},
            {565, "The accuracy of those values depends on your manager scouting skill."}),
-    OnButton(27, {535, "Click Ok to offer those contract conditions to the selected boxer."},
+    OnButton(OfferButton, {535, "Click Ok to offer those contract conditions to the selected boxer."},
              {550, "Based on your fame, charisma, and negotiating skill he will accept or deny your offer."},
              {565, "You can always try later, or offer him different conditions."}),
 };
 
 const HelpEntry FinanceHelp[] = {
-    OnButton(7, {550, "Click here to show the income summary."}),
-    OnButton(8, {550, "Click here to show the expenditure summary."}),
-    OnButton(9, {550, "Click here to show the profit/loss summary."}),
+    OnButton(IncomeTabButton, {550, "Click here to show the income summary."}),
+    OnButton(ExpenditureTabButton, {550, "Click here to show the expenditure summary."}),
+    OnButton(ProfitTabButton, {550, "Click here to show the profit/loss summary."}),
     InArea({45, 109, 243, 490}, {535, "Use the top arrows to change the category."},
            {550, "Use the down arrows to choose from selected category."},
            {565, "NOTE: the base-prices increase as you have more boxers under your management!"}),
 };
 
 const HelpEntry RankingsButtonHelp[] = {
-    OnButton(13, {540, "Confirm your choice and set this fight."},
+    OnButton(SetFightButton, {540, "Confirm your choice and set this fight."},
              {560, "You can cancel it later, but it will cost you a penalty, so be careful."}),
-    OnButton(14, {550, "Go up in ranks by 20 positions."}),
-    OnButton(15, {550, "Go down in ranks by 20 positions."}),
+    OnButton(RankingsPageUpButton, {550, "Go up in ranks by 20 positions."}),
+    OnButton(RankingsPageDownButton, {550, "Go down in ranks by 20 positions."}),
 };
 
 const HelpEntry RankingsAreaHelp[] = {
@@ -302,26 +302,24 @@ const HelpEntry RankingsListHelp[] = {
 void DrawRankingsHelp()
 {
     DrawHelpTable(RankingsButtonHelp);
-    if (HoveredButton == 16) {
-        DrawTextCentered(GameFont, "Cancel this fight and pay a penalty.", 0, 800, 540, 0);
+    if (HoveredButton == CancelFightButton) {
+        Centered("Cancel this fight and pay a penalty.", 0, 800, 540);
         char text[96];
         std::snprintf(text, sizeof text, "The penalty will be of %d $, click only if you're sure!", CancelPenalty);
-        DrawTextCentered(GameFont, text, 0, 800, 560, 0);
+        Centered(text, 0, 800, 560);
     }
     DrawHelpTable(RankingsAreaHelp);
-    // Button 11 (the date arrows) is on while no fight is set for the selected boxer.
-    const int16_t dateState = ButtonTable[11].state;
+    // The date arrows are on while no fight is set for the selected boxer.
+    const int16_t dateState = ButtonTable[EarlierDateButton].state;
     if (dateState > 0 && PointerWithin(98, 407, 365, 435)) {
-        DrawTextCentered(GameFont, "Use the arrows to choose the date of the fight.", 0, 800, 540, 0);
-        DrawTextCentered(GameFont, "The minimum you can set is one month, and the maximum is one year. ", 0, 800, 560,
-                         0);
+        Centered("Use the arrows to choose the date of the fight.", 0, 800, 540);
+        Centered("The minimum you can set is one month, and the maximum is one year. ", 0, 800, 560);
     }
     if (dateState == -1 && PointerWithin(65, 407, 218, 435))
-        DrawTextCentered(GameFont, "This is the official date set for this fight.", 0, 800, 550, 0);
+        Centered("This is the official date set for this fight.", 0, 800, 550);
     if (dateState == -1 && PointerWithin(245, 407, 400, 435)) {
-        DrawTextCentered(GameFont, "This is the money you will get for this fight.", 0, 800, 540, 0);
-        DrawTextCentered(GameFont, "NOTE: the higher categories will have better purses for the fights.", 0, 800, 560,
-                         0);
+        Centered("This is the money you will get for this fight.", 0, 800, 540);
+        Centered("NOTE: the higher categories will have better purses for the fights.", 0, 800, 560);
     }
     DrawHelpTable(RankingsListHelp);
 }
@@ -344,7 +342,7 @@ const HelpEntry CornerAreaHelp[] = {
 void DrawChoiceLine(const char* const (&choices)[3], int16_t choice)
 {
     if (choice >= 0 && choice <= 2)
-        DrawTextCentered(GameFont, choices[choice], 0, 800, 570, 0);
+        Centered(choices[choice], 0, 800, 570);
 }
 
 void DrawCornerHelp()
@@ -366,20 +364,20 @@ void DrawCornerHelp()
     };
     DrawHelpTable(CornerAreaHelp);
     switch (HoveredButton) {
-    case 1:
-        DrawTextCentered(GameFont, "Click here to switch your boxer strategy.", 0, 800, 555, 0);
+    case StrategyButton:
+        Centered("Click here to switch your boxer strategy.", 0, 800, 555);
         DrawChoiceLine(Strategies, FightState.Strategy);
         break;
-    case 2:
-        DrawTextCentered(GameFont, "Click here to switch your boxer fighting style.", 0, 800, 555, 0);
+    case StyleButton:
+        Centered("Click here to switch your boxer fighting style.", 0, 800, 555);
         DrawChoiceLine(Styles, FightState.FightingStyle);
         break;
-    case 3:
-        DrawTextCentered(GameFont, "Click here to choose your actions.", 0, 800, 555, 0);
+    case CornerActionButton:
+        Centered("Click here to choose your actions.", 0, 800, 555);
         DrawChoiceLine(Actions, FightState.CornerAction);
         break;
-    case 4:
-        DrawTextCentered(GameFont, "Click here to finish and start next round.", 0, 800, 565, 0);
+    case StartRoundButton:
+        Centered("Click here to finish and start next round.", 0, 800, 565);
         break;
     default:
         break;
@@ -387,9 +385,9 @@ void DrawCornerHelp()
 }
 
 const HelpEntry FightHelp[] = {
-    OnButton(1, {510, "Click this button to set the"}, {530, "match speed to NORMAL."}),
-    OnButton(2, {510, "Click this button to set the"}, {530, "match speed to QUICK."}),
-    OnButton(3, {510, "Click this button to set the"}, {530, "match speed to FAST."}),
+    OnButton(NormalSpeedButton, {510, "Click this button to set the"}, {530, "match speed to NORMAL."}),
+    OnButton(QuickSpeedButton, {510, "Click this button to set the"}, {530, "match speed to QUICK."}),
+    OnButton(FastSpeedButton, {510, "Click this button to set the"}, {530, "match speed to FAST."}),
     InArea({500, 129, 800, 159}, {510, "Shown here is the remaining time"}, {530, "before this round ends."}),
     {0, -1, {500, 5, 800, 125}, NoArea,
      {{480, "The boxer with RED gloves is your"},
@@ -416,9 +414,9 @@ const HelpEntry FightHelp[] = {
 const HelpEntry OverviewHelp[] = {
     InArea({45, 245, 416, 385}, {540, "Here you see the last 10 fight results, from right (most recent) to left."},
            {560, "In the table below you can see a detailed report for your win and lost fights."}),
-    OnButtons(7, 12, {550, "Click here to play this match in interactive mode."}),
-    OnButtons(13, 18, {550, "Click here to play this match with instant result."}),
-    OnButton(19, {540, "Click here to advance time by one month."},
+    OnButtons(FirstPlayButton, FirstPlayButton + 5, {550, "Click here to play this match in interactive mode."}),
+    OnButtons(FirstInstantButton, FirstInstantButton + 5, {550, "Click here to play this match with instant result."}),
+    OnButton(AdvanceMonthButton, {540, "Click here to advance time by one month."},
              {560, "You need to play all scheduled match before advancing to next month."}),
 };
 
@@ -461,7 +459,7 @@ void DrawStatusAndHelp()
     const bool hintScreen = ScreenId == BoxersScreen || ScreenId == FinanceScreen || ScreenId == RankingsScreen ||
                             ScreenId == SearchScreen;
     if (hintScreen && PointerWithin(490, 64, 760, 85))
-        DrawTextCentered(GameFont, "Click here to open a window showing your manager skills", 0, 800, 550, 0);
+        Centered("Click here to open a window showing your manager skills", 0, 800, 550);
     if (ScreenId == NewManagerScreen || ManagerSkillsWindow)
         DrawManagerSkillHelp();
     if (ShowsSkillAreas())
