@@ -28,6 +28,19 @@ bool AnyStartingBoxerLeft()
     return false;
 }
 
+// A first boxer of the career into `slot`: 12..23 months, 2..9 % shares, and a face of his
+// own in a stable of more than one.
+void SignFirstBoxer(int slot, int boxer, bool ownFace)
+{
+    TheManager.managedBoxers[slot] = static_cast<int16_t>(boxer);
+    Boxer& signing = Boxers[boxer];
+    signing.managerId = ManagedByPlayer;
+    signing.contractMonths = static_cast<int16_t>(Rnd(12) + 12);
+    signing.shares = static_cast<int16_t>(Rnd(8) + 2);
+    if (ownFace)
+        signing.portrait = FreshPortrait(boxer);
+}
+
 void SignStartingBoxers()
 {
     for (int16_t& slot : TheManager.managedBoxers)
@@ -41,13 +54,7 @@ void SignStartingBoxers()
         do
             k = Rnd(StartingBoxerDraw);
         while (!IsStartingBoxer(k));
-        Boxer& boxer = Boxers[k];
-        TheManager.managedBoxers[taken] = static_cast<int16_t>(k);
-        boxer.managerId = ManagedByPlayer;
-        boxer.contractMonths = static_cast<int16_t>(Rnd(12) + 12);
-        boxer.shares = static_cast<int16_t>(Rnd(8) + 2);
-        if (wanted > 1)
-            boxer.portrait = FreshPortrait(k);
+        SignFirstBoxer(taken, k, wanted > 1);
         ++taken;
     }
     ManagedBoxerCount = static_cast<int16_t>(taken);
@@ -95,13 +102,7 @@ void QuickStartCareer()
         const int boxer = Rnd(StartingBoxerDraw);
         if (!IsStartingBoxer(boxer))
             continue;
-        TheManager.managedBoxers[count] = static_cast<int16_t>(boxer);
-        Boxer& signing = Boxers[boxer];
-        signing.managerId = ManagedByPlayer;
-        signing.contractMonths = static_cast<int16_t>(Rnd(12) + 12);
-        signing.shares = static_cast<int16_t>(Rnd(8) + 2);
-        if (ManagedBoxerCount > 1)
-            signing.portrait = FreshPortrait(boxer);
+        SignFirstBoxer(count, boxer, ManagedBoxerCount > 1);
         ++count;
     }
     BeginCareer();

@@ -102,22 +102,7 @@ void DrawManagerSkills()
     char text[96];
     std::snprintf(text, sizeof text, "%s (%s) Manager Skills", ManagerName, NationShortNameOf(TheManager.nation));
     Centered(text, 47, 425, 109);
-    struct Row {
-        const char* label;
-        int value;
-        int iconY;
-        int labelY;
-    };
-    const Row rows[5] = {
-        {"Training", TheManager.training, 129, 131},       {"Scouting", TheManager.scouting, 147, 149},
-        {"Charisma", TheManager.charisma, 166, 167},       {"Negotiating", TheManager.negotiating, 184, 185},
-        {"Luck", TheManager.luck, 202, 203},
-    };
-    for (const Row& row : rows) {
-        for (int j = 0; j < row.value; ++j)
-            DrawPictureSlot(SkillPointSlot, 160 + 12 * j, row.iconY, DrawBlended, 0, 1.0f);
-        Centered(row.label, 95, 115, row.labelY);
-    }
+    DrawManagerSkillRows(160, 129, 95, 115);
 }
 
 void DrawLastResults()

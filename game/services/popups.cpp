@@ -43,6 +43,11 @@ void DrawManagerSkillsWindow()
             menu->BlendRegionTransformed(459, 815, 565, 831, 230, static_cast<float>(229 + 18 * i), 0, 1, 0.7f);
     }
     Centered("Manager Skills", 235, 585, 209);
+    DrawManagerSkillRows(337, 229, 235, 330);
+}
+
+void DrawManagerSkillRows(int pointsX, int top, int labelX1, int labelX2)
+{
     struct Row {
         const char* label;
         int value;
@@ -50,16 +55,16 @@ void DrawManagerSkillsWindow()
         int labelY;
     };
     const Row rows[5] = {
-        {"Training", TheManager.training, 229, 231},
-        {"Scouting", TheManager.scouting, 247, 249},
-        {"Charisma", TheManager.charisma, 266, 267},
-        {"Negotiating", TheManager.negotiating, 284, 285},
-        {"Luck", TheManager.luck, 302, 303},
+        {"Training", TheManager.training, 0, 2},
+        {"Scouting", TheManager.scouting, 18, 20},
+        {"Charisma", TheManager.charisma, 37, 38},
+        {"Negotiating", TheManager.negotiating, 55, 56},
+        {"Luck", TheManager.luck, 73, 74},
     };
     for (const Row& row : rows) {
         for (int i = 0; i < row.value; ++i)
-            DrawPictureSlot(SkillPointSlot, 337 + 12 * i, row.pointsY, DrawBlended, 0, 1.0f);
-        Centered(row.label, 235, 330, row.labelY);
+            DrawPictureSlot(SkillPointSlot, pointsX + 12 * i, top + row.pointsY, DrawBlended, 0, 1.0f);
+        Centered(row.label, labelX1, labelX2, top + row.labelY);
     }
 }
 

@@ -11,6 +11,9 @@ extern int16_t TipOfTheMonth;
 void DrawPopup();
 void DrawTipOfTheMonth();
 void DrawManagerSkillsWindow();
+// The five manager skills, a row each from y `top`, their points from x `pointsX` and their
+// names centred between labelX1 and labelX2: in the window and on the month overview.
+void DrawManagerSkillRows(int pointsX, int top, int labelX1, int labelX2);
 
 // Puts the picture of a random event (a message the month advance reported) into its slot,
 // for the message window to show; any other message changes nothing.
