@@ -4,9 +4,9 @@
 #include <cstring>
 #include <utility>
 
+#include "game/world/host.h"
 #include "game/world/names.h"
 #include "game/world/random.h"
-#include "game/world/host.h"
 #include "game/world/tables.h"
 
 int16_t SearchScroll;

@@ -6,8 +6,8 @@
 #include "game/fight/fight_scoring.h"
 #include "game/fight/fight_state.h"
 #include "game/fight/fighter_step.h"
-#include "game/world/sound_queue.h"
 #include "game/world/random.h"
+#include "game/world/sound_queue.h"
 #include "game/world/tables.h"
 
 namespace {

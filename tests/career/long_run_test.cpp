@@ -5,9 +5,9 @@
 #include <string>
 
 #include "../world/world_fixture.h"
-#include "game/career/month_advance.h"
 #include "game/career/career_start.h"
 #include "game/career/message_texts.h"
+#include "game/career/month_advance.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "career/career_fixture.h"
 #include "game/career/contracts.h"
-#include "game/services/game_font.h"
 #include "game/screens/main_menu.h"
+#include "game/services/game_font.h"
 #include "game/services/status_help.h"
 #include "kit/sound.h"
 #include "support/spine_fixture.h"

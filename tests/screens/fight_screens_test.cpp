@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/corner_screen.h"
 #include "game/fight/fight_round.h"
 #include "game/fight/fight_runner.h"
+#include "game/screens/corner_screen.h"
 #include "game/screens/fight_screen.h"
 #include "game/world/random.h"
 #include "support/drawn_text.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "game/screens/load_save_screen.h"
 #include "game/screens/game_loop.h"
+#include "game/screens/load_save_screen.h"
 #include "saves/saves_fixture.h"
 #include "support/drawn_text.h"
 #include "support/spine_fixture.h"

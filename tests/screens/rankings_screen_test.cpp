@@ -8,11 +8,11 @@
 #include <string>
 
 #include "career/career_fixture.h"
+#include "game/career/arranging.h"
+#include "game/career/contracts.h"
 #include "game/fight/fight_state.h"
 #include "game/services/buttons.h"
 #include "game/services/status_help.h"
-#include "game/career/arranging.h"
-#include "game/career/contracts.h"
 #include "support/drawn_text.h"
 #include "support/spine_fixture.h"
 

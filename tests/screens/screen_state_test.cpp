@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/services/game_font.h"
 #include "game/screens/game_loop.h"
+#include "game/services/game_font.h"
 #include "game/services/picture_slots.h"
 #include "support/spine_fixture.h"
 #include "support/temp_folder.h"
