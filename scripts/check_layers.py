@@ -4,9 +4,9 @@
 Each folder of the programs may include only folders of lower layers (the order below), so
 no include points up a layer and no two folders can include each other. The rules
 (game/world, game/fight, game/career, game/saves) and their tests reach neither the kit,
-not even through a header of shared/, nor the services and screens above them. Only kit/
-(and the asset generators, which write the files) name SDL, OpenGL, X11 or a codec
-header. The launcher, the asset generators and the kit's tests never include the game.
+not even through a header of shared/, nor the services and screens above them. Of the
+programs only kit/ names SDL, OpenGL, X11 or a codec header (the tools beside them may: the
+asset generators write the files, the kit's tests and the benchmarks drive a real X server). The launcher, the asset generators and the kit's tests never include the game.
 
     check_layers.py [SOURCE_DIR] [--graph]
 
@@ -32,7 +32,7 @@ RULES = ("game/world/", "game/fight/", "game/career/", "game/saves/")
 RULES_TESTS = ("tests/world/", "tests/fight/", "tests/career/", "tests/saves/")
 ABOVE_THE_RULES = ("kit/", "game/services/", "game/screens/")
 NEVER_THE_GAME = ("launcher/", "assets/", "tests/launcher/", "tests/kit/", "tests/shared/")
-PLATFORM_ALLOWED = ("kit/", "tests/kit/", "assets/generators/")
+PLATFORM_ALLOWED = ("kit/", "tests/kit/", "assets/generators/", "bench/")
 PLATFORM_HEADER = re.compile(r"^(SDL|GL/|X11/|png|jpeglib|jerror|vorbis/|ogg/|zlib)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 SOURCE = (".h", ".cpp")
