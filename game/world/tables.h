@@ -206,10 +206,10 @@ extern uint8_t ManagerSkillsWindow;
 extern int16_t FightDateMonth;
 extern int16_t FightDateYear;
 
-// Two millisecond time stamps that the design gives two uses each, so they are one variable
-// each: a fight paces its fighter ticks by LastStepTime and its round clock by LastClockTime;
-// between fights the held arrows repeat and the name caret blinks by LastStepTime, and the
-// rankings and search lists pulse by LastClockTime. Never saved.
+// Two millisecond time stamps with two uses each, kept as one variable each as the game has
+// always had them: a fight paces its fighter ticks by LastStepTime and its round clock by
+// LastClockTime; between fights the held arrows repeat and the name caret blinks by
+// LastStepTime, and the rankings and search lists pulse by LastClockTime. Never saved.
 extern uint32_t LastStepTime;
 extern uint32_t LastClockTime;
 

@@ -171,9 +171,29 @@ TEST_F(LoadSaveScreenTest, LoadOfAnUnusableSlot)
         ClickAt(LoadX, LoadY);
         const std::string message = testing::internal::GetCapturedStderr();
         EXPECT_EQ(message.empty(), slot == 1) << message;
+        if (slot == 2) {
+            EXPECT_NE(message.find("Load / Save Error: This savegame is damaged and was not loaded."), std::string::npos)
+                << message;
+        }
         EXPECT_EQ(ScreenId, BoxersScreen);
         EXPECT_TRUE(Snapshot() == before);
     }
+}
+
+// A save that cannot be written (no save folder, a full disc) tells the player where the
+// folder belongs; the career goes on.
+TEST_F(LoadSaveScreenTest, AFailedSaveIsTold)
+{
+    std::filesystem::remove_all(career.SaveFolder());
+    Enter(FinanceScreen, 1);
+    SelectedSaveSlot = 4;
+    testing::internal::CaptureStderr();
+    ClickAt(SaveX, SaveY);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("Can't find save directory: Please create a 'save' directory in the application folder"),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(ScreenId, BoxersScreen);
 }
 
 // Back to the main menu: the career is gone, a fresh world waits, the chosen slot stays.
