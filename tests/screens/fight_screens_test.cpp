@@ -23,7 +23,6 @@ protected:
     void SetUp() override
     {
         SpineTest::SetUp();
-        FightState = FightStateRecord{};
         std::strcpy(FirstNames[3].name, "Rocco");
         std::strcpy(Surnames[4].name, "Balboni");
         std::strcpy(FirstNames[5].name, "Ivan");
