@@ -15,12 +15,14 @@
 #include <time.h>
 
 #include "game/fight/fight_state.h"
-#include "game/fight/pre_fight_screen.h"
-#include "game/screens/game_font.h"
 #include "game/screens/game_loop.h"
 #include "game/screens/main_menu.h"
+#include "game/screens/pre_fight_screen.h"
 #include "game/screens/screen_state.h"
-#include "game/screens/sounds.h"
+#include "game/services/buttons.h"
+#include "game/services/game_font.h"
+#include "game/services/rules_host.h"
+#include "game/services/sounds.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
 #include "game/world/world_generation.h"
@@ -28,6 +30,7 @@
 #include "kit/graphic.h"
 #include "kit/input.h"
 #include "kit/system.h"
+#include "shared/pointer_helpers.h"
 #include "tests/kit/xvfb_server.h"
 
 // Last: Xlib's macros would clash with the names above.
@@ -95,7 +98,9 @@ struct Game {
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
         InitSystemTools();
         SetProgramFolderForTests(PUGNARA_DIST_DIR);
-        FightState.LastStepTime = ElapsedMilliseconds();
+        ConnectRulesToKit();
+        ResetRun();
+        LastStepTime = ElapsedMilliseconds();
         if (!display.OpenDisplay(800, 600, 0xFFFF, true, "PUGNARA"))
             return;
         GameDisplay = &display;
@@ -140,10 +145,8 @@ struct Game {
         display.SetViewTransform(0, 0, 0, 1, true);
         DrawScreen();
         UpdateScreen();
-        pointerShadow->BlendRegionTransformed(0, 0, 32, 32, static_cast<float>(x + 2), static_cast<float>(y + 2),
-                                              0, 1, 0.5f);
-        (HoveredButton >= 1 ? hoverPointer : pointer)->BlendRegion(0, 0, 32, 32, static_cast<float>(x),
-                                                                   static_cast<float>(y));
+        PlayQueuedSounds();
+        DrawPointer(HoveredButton >= 1 ? hoverPointer.get() : pointer.get(), pointerShadow.get(), x, y);
         display.PresentFrame(true);
     }
 };
@@ -224,7 +227,7 @@ void Frames(benchmark::State& state, bool (*enter)(), Pointer pointer, int16_t s
         game.Frame();
     const uint64_t swapsBefore = Swaps;
     const double cpuBefore = ProcessCpuSeconds();
-    uint32_t lastStep = FightState.LastStepTime;
+    uint32_t lastStep = LastStepTime;
     int64_t steps = 0;
     int64_t frame = 0;
     for (auto _ : state) {
@@ -234,8 +237,8 @@ void Frames(benchmark::State& state, bool (*enter)(), Pointer pointer, int16_t s
         }
         game.Frame();
         ++frame;
-        steps += FightState.LastStepTime != lastStep;
-        lastStep = FightState.LastStepTime;
+        steps += LastStepTime != lastStep;
+        lastStep = LastStepTime;
         if (ScreenId != stayOn) {
             state.PauseTiming();
             enter();

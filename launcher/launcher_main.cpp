@@ -15,21 +15,13 @@
 #include "launcher/options_window.h"
 #include "shared/bitmap_font.h"
 #include "shared/glyph_tables.h"
+#include "shared/pointer_helpers.h"
 
 namespace {
 
 std::unique_ptr<KGraphic> Pointer;
 std::unique_ptr<KGraphic> HoverPointer;
 std::unique_ptr<KGraphic> PointerShadow;
-
-void DrawPointer()
-{
-    const float x = CursorX();
-    const float y = CursorY();
-    PointerShadow->BlendRegionTransformed(0, 0, 32, 32, x + 2, y + 2, 0, 1, 0.5f);
-    KGraphic& picture = HoveredLauncherButton > 0 ? *HoverPointer : *Pointer;
-    picture.BlendRegion(0, 0, 32, 32, x, y);
-}
 
 // A start-up failure: the launcher ends with the game not started and `prefs` untouched.
 // The message has been shown already.
@@ -113,7 +105,8 @@ int main()
         display->SetViewTransform(0, 0, 0, 1, true);
         DrawLauncher();
         UpdateLauncherInput();
-        DrawPointer();
+        DrawPointer(HoveredLauncherButton > 0 ? HoverPointer.get() : Pointer.get(), PointerShadow.get(), CursorX(),
+                    CursorY());
         display->PresentFrame(true);
         if (display->QuitPending())
             break;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "assets/generators/interface/button_layouts.h"
-#include "game/screens/buttons.h"
+#include "game/services/buttons.h"
 #include "kit/image_codec.h"
 #include "kit/system.h"
 #include "shared/glyph_tables.h"

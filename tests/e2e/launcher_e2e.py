@@ -103,6 +103,7 @@ class Launcher(game_e2e.Game):
         self.process = subprocess.Popen([os.path.join(folder, "launcher")], cwd="/", env=env,
                                         stdout=subprocess.DEVNULL, stderr=self.stderr)
         self.window = None
+        self.size = None
 
     def placement(self):
         """What the window asks a window manager for: its place and its smallest and largest
@@ -133,23 +134,36 @@ class Launcher(game_e2e.Game):
                 geometry = dict(line.split("=", 1) for line in shell.split() if "=" in line)
                 if (int(geometry.get("WIDTH", 0)), int(geometry.get("HEIGHT", 0))) == size:
                     self.window = found
-                    time.sleep(0.8)  # first frames, focus
-                    return True
+                    self.size = size
+                    return self.settled(size) is not None
             time.sleep(0.2)
         return False
 
     def press(self, x, y):
         self.xdotool("mousemove", "--window", self.window, x, y)
-        time.sleep(0.2)
+        self.settled(self.size)  # the pointer drawn where it now is
         self.xdotool("mousedown", 1)
-        time.sleep(0.15)  # held over several frames
+        # The launcher shows nothing while it waits for the release: the press is held for a
+        # few of its frames.
+        time.sleep(0.15)
         self.xdotool("mouseup", 1)
-        time.sleep(0.3)
 
-    def grab(self):
+    def settled(self, size, until=lambda shot: True, timeout=20):
+        """The window's pixels once it draws a picture, two reads in a row agree and `until`
+        holds; or None after the timeout."""
+        deadline = time.time() + timeout
+        last = None
+        while time.time() < deadline and self.process.poll() is None:
+            shot = grab_window(self.display, self.window, *size)
+            drawn = shot is not None and any(p != shot[2][0][0] for row in shot[2] for p in row)
+            if drawn and last is not None and shot[2] == last[2] and until(shot):
+                return shot
+            last = shot
+        return None
+
+    def grab(self, until=lambda shot: True):
         self.xdotool("mousemove", "--window", self.window, 100, 40)  # the pointer out of the way
-        time.sleep(0.5)
-        return grab_window(self.display, self.window, 320, 240)
+        return self.settled((320, 240), until)
 
     def to_options_window(self):
         """Through the notice page's continue area to the options window."""
@@ -208,20 +222,19 @@ def boxes_and_play_run(display):
         check(not ticked(shot, 157, 149) and not ticked(shot, 17, 149),
               "windowed with the desktop's depth: neither box is ticked")
     launcher.press(167, 159)  # full screen: 16-bit comes with it
-    shot = launcher.grab()
+    shot = launcher.grab(lambda s: ticked(s, 157, 149))
     if shot:
         check(ticked(shot, 157, 149) and ticked(shot, 17, 149), "full screen ticks both boxes")
     launcher.press(27, 159)  # disabled in full screen
     launcher.press(167, 159)  # back to a window, keeping 16-bit
-    shot = launcher.grab()
+    shot = launcher.grab(lambda s: not ticked(s, 157, 149))
     if shot:
         check(not ticked(shot, 157, 149) and ticked(shot, 17, 149),
               "back in a window the 16-bit box stays ticked")
     # The pointer at Play's bottom right corner: the hover picture shows, the pointer lies outside.
     launcher.xdotool("mousemove", "--window", launcher.window, 226, 227)
-    time.sleep(0.5)
-    shot = grab_window(display, launcher.window, 320, 240)
-    if shot:
+    shot = launcher.settled((320, 240), lambda s: region_differences(s, 150, 194, hover, 0, 0, 76, 8) < 8)
+    if check(shot is not None, "the options window settles with the pointer on Play"):
         # Above the button's word, which is drawn over the picture.
         check(region_differences(shot, 150, 194, hover, 0, 0, 76, 8) < 8, "hovering Play shows its hover picture")
         check(region_differences(shot, 233, 194, hover, 0, 0, 76, 8) > 100, "and Quit's does not show")
