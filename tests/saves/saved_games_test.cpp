@@ -376,7 +376,8 @@ TEST_F(SavedGameTest, OnlyRegularFilesAreRead)
     const std::string before = Snapshot();
     for (int slot : {1, 2, 3}) {
         SCOPED_TRACE(slot);
-        EXPECT_TRUE(FinishesWithin(std::chrono::seconds(5), [slot] {
+        // Waiting here would hold the test for ever: the check stops it first.
+        ASSERT_TRUE(FinishesWithin(std::chrono::seconds(5), [slot] {
             char summary[SlotSummaryLength];
             if (ReadSlotFile(slot, summary, sizeof summary) != -1 || LoadGameSlot(slot) != SlotLoad::NoFile)
                 _exit(1);

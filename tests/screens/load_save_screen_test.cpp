@@ -290,7 +290,7 @@ TEST_F(LoadSaveScreenTest, AFailedSaveIsTold)
 TEST_F(LoadSaveScreenTest, APipeInASlotsPlaceListsAsEmpty)
 {
     ASSERT_EQ(mkfifo(career.SlotFile(6).c_str(), 0644), 0);
-    EXPECT_TRUE(FinishesWithin(std::chrono::seconds(5), [this] { Enter(FinanceScreen, 1); }));
+    ASSERT_TRUE(FinishesWithin(std::chrono::seconds(5), [this] { Enter(FinanceScreen, 1); }));
     Enter(FinanceScreen, 1);
     EXPECT_STREQ(SlotSummaries[6], "Empty Savegame Slot");
 }
