@@ -121,6 +121,15 @@ T Staged(const unsigned char* file, const T& live)
     return value;
 }
 
+// Entry i of a table the file holds once, read straight from its place in the file.
+template <class T>
+T Entry(const unsigned char* tableInFile, int i)
+{
+    T value;
+    std::memcpy(&value, tableInFile + static_cast<size_t>(i) * sizeof(T), sizeof(T));
+    return value;
+}
+
 size_t OffsetOf(const void* table)
 {
     for (const Segment& segment : Segments())
@@ -191,15 +200,20 @@ bool SavedValuesFit(const unsigned char* file)
     const int found = Staged(file, SearchCount);
     if (!Within(found, 0, BoxerCount))
         return false;
-    for (int i = 0; i < found; ++i)
-        if (!Within(Staged(file, SearchList[i]), 0, BoxerCount - 1))
+    const unsigned char* const list = file + OffsetOf(SearchList);
+    for (int i = 0; i < found; ++i) {
+        // The first two entries are taken from their later copy.
+        const int listed = i < 2 ? Staged(file, SearchList[i]) : Entry<int16_t>(list, i);
+        if (!Within(listed, 0, BoxerCount - 1))
             return false;
+    }
     if (!Within(Staged(file, KitCursor), 0, 3) || !Within(Staged(file, ChosenKit), 0, 3) ||
         !Within(Staged(file, HealthCursor), 0, 2) || !Within(Staged(file, ChosenHealth), 0, 2) ||
         !Within(Staged(file, RankingsClass), 1, WeightClassCount))
         return false;
-    for (const int16_t& entry : ClassTop100)
-        if (!IsBoxerOrNone(Staged(file, entry)))
+    const unsigned char* const top = file + OffsetOf(ClassTop100);
+    for (int i = 0; i < 100; ++i)
+        if (!IsBoxerOrNone(Entry<int16_t>(top, i)))
             return false;
     if (!IsBoxerOrNone(Staged(file, ChosenOpponent)) || !IsBoxerOrNone(Staged(file, SearchSelection)) ||
         !Within(Staged(file, ScheduledFight), -1, FightCount - 1))
@@ -218,14 +232,17 @@ bool SavedValuesFit(const unsigned char* file)
         if (skill < 1)
             return false;
 
-    for (const Boxer& live : Boxers)
-        if (!BoxerFits(Staged(file, live)))
+    const unsigned char* const boxers = file + OffsetOf(Boxers);
+    for (int i = 0; i < BoxerCount; ++i)
+        if (!BoxerFits(Entry<Boxer>(boxers, i)))
             return false;
-    for (const Fight& live : Fights)
-        if (!FightFits(Staged(file, live)))
+    const unsigned char* const fights = file + OffsetOf(Fights);
+    for (int i = 0; i < FightCount; ++i)
+        if (!FightFits(Entry<Fight>(fights, i)))
             return false;
-    for (const int16_t& result : LastResults)
-        if (!Within(Staged(file, result), 0, 3))
+    const unsigned char* const results = file + OffsetOf(LastResults);
+    for (int i = 0; i < 10; ++i)
+        if (!Within(Entry<int16_t>(results, i), 0, 3))
             return false;
     return true;
 }
