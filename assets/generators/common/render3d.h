@@ -66,6 +66,8 @@ struct Material {
     Texture texture = Texture::None;
     float textureScale = 1;
     float emissive = 0;               // lights itself (crowd flashes, lamps)
+    // Light that passes under the surface and comes out reddened at the shadow's edge (skin).
+    Vec3 scatter;
     // Painted colour at a point (linear), in place of colour and texture: logos, prints.
     std::function<Vec3(const Vec3&)> paint;
 };
@@ -82,6 +84,9 @@ struct Shape {
     float blend = 0;     // smooth union width with everything before it
     bool subtract = false;
     int material = 0;
+    // Shapes blend only with shapes of their own group; groups meet with a hard edge, so an
+    // arm held against the ribs stays an arm. Groups are runs of consecutive shapes.
+    int group = 0;
     Mat3 rotation;       // world to local, for ellipsoids, boxes, torus
     // Filled by Scene::Finish.
     Vec3 boundCentre;
@@ -114,7 +119,13 @@ public:
     Shape& Plane(const Vec3& normal, float offset, int material);
     Shape& Torus(const Vec3& centre, float major, float minor, int material, float blend = 0,
                  const Mat3& rotation = Mat3());
+    // Shapes added from now on form a new group.
+    void BeginGroup() { ++currentGroup; }
     void Finish();
+
+private:
+    int currentGroup = 0;
+    Shape& Add(const Shape& shape);
 };
 
 struct Light {
@@ -156,9 +167,19 @@ struct Settings {
     float fogDensity = 0;
 };
 
+// What the ray through each pixel's centre met: distance along the ray (negative for
+// nothing), the surface's normal and the material that coloured it (-1 for nothing).
+struct Layers {
+    int width = 0, height = 0;
+    std::vector<float> depth;
+    std::vector<Vec3> normal;
+    std::vector<int> material;
+};
+
 // Renders with the given number of threads; the result is the same for any thread count.
+// With layers, also records what each pixel's centre ray hit.
 Image Render(const Scene& scene, const Camera& camera, int width, int height,
-             const Settings& settings, int threads = 8);
+             const Settings& settings, int threads = 8, Layers* layers = nullptr);
 
 // Deterministic noise helpers shared by the generators.
 float Hash3(int x, int y, int z);
