@@ -577,7 +577,7 @@ Shape& Scene::Torus(const Vec3& centre, float major, float minor, int material, 
 void Scene::Finish()
 {
     for (Shape& s : shapes) {
-        const float pad = s.blend * 0.5f + 0.01f;
+        const float pad = s.blend * blendReach + 0.01f;
         s.unbounded = false;
         switch (s.kind) {
         case ShapeKind::Sphere:

@@ -106,6 +106,10 @@ public:
         int first = 0, count = 0;
     };
     std::vector<Block> blocks;
+    // How far beyond its surface, in blends, a shape's bound reaches. A smooth union still
+    // moves the surface a little out to a whole blend; at half, rays that just miss a bound
+    // see a step there (a crease on a sculpted face).
+    float blendReach = 0.5f;
 
     int AddMaterial(const Material& material);
     Shape& Sphere(const Vec3& centre, float radius, int material, float blend = 0);

@@ -1,0 +1,31 @@
+// The painted finish shared by the pictures of people: rendered and painted pictures go
+// through the same brush, so the portraits, result and corner pictures look like one hand.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "common/image.h"
+#include "common/render3d.h"
+
+namespace finish {
+
+// Flattens the picture into strokes of even colour that keep its edges (a Kuwahara filter
+// over eight round sectors). Only pixels whose mask byte is non-zero change; no mask, all.
+void Brush(Image& image, int radius, const std::vector<uint8_t>* mask = nullptr);
+
+// Dark contours where the rendered surfaces part (a jump in depth or a turn of the surface
+// away from the eye) and where one material meets another. inked[m] says which materials
+// get them; colour is multiplied into the picture up to strength.
+void Contours(Image& image, const render3d::Layers& layers, const std::vector<bool>& inked, float strength);
+
+// Which pixels of a rendered picture show a surface at all.
+std::vector<uint8_t> Coverage(const Image& rendered);
+
+// Fine film grain, the same for the same seed.
+void Grain(Image& image, float amount, uint32_t seed);
+
+// Lifts the lights toward warm and sinks the darks toward cool, as a painter's palette does.
+void Palette(Image& image, float warmth);
+
+}  // namespace finish

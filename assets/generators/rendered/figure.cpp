@@ -1,0 +1,701 @@
+#include "figure.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace figure {
+
+using render3d::Clamp01;
+using render3d::Cross;
+using render3d::Dot;
+using render3d::Length;
+using render3d::Material;
+using render3d::Mix;
+using render3d::Normalize;
+using render3d::Rgb;
+using render3d::Scene;
+using render3d::Texture;
+
+namespace {
+
+Mat3 Transpose(const Mat3& a)
+{
+    Mat3 r;
+    r.r0 = Vec3(a.r0.x, a.r1.x, a.r2.x);
+    r.r1 = Vec3(a.r0.y, a.r1.y, a.r2.y);
+    r.r2 = Vec3(a.r0.z, a.r1.z, a.r2.z);
+    return r;
+}
+
+float SmoothStep(float e0, float e1, float x)
+{
+    const float t = Clamp01((x - e0) / (e1 - e0));
+    return t * t * (3 - 2 * t);
+}
+
+float Gauss(float d2, float width) { return std::exp(-d2 / (width * width)); }
+
+// Shapes placed in a frame.
+// Shapes placed in a frame, every length times k.
+struct Sculptor {
+    Scene& scene;
+    Frame f;
+    float k = 1;
+    render3d::Shape& E(const Vec3& c, const Vec3& r, int m, float blend, const Mat3& turn = Mat3()) const
+    {
+        return scene.Ellipsoid(f.Point(c * k), r * k, m, blend * k, Transpose(f.m * turn));
+    }
+    render3d::Shape& C(const Vec3& a, const Vec3& b, float ra, float rb, int m, float blend) const
+    {
+        return scene.Capsule(f.Point(a * k), f.Point(b * k), ra * k, rb * k, m, blend * k);
+    }
+    render3d::Shape& S(const Vec3& c, float r, int m, float blend) const { return scene.Sphere(f.Point(c * k), r * k, m, blend * k); }
+    render3d::Shape& B(const Vec3& c, const Vec3& half, float round, int m, float blend, const Mat3& turn = Mat3()) const
+    {
+        return scene.Box(f.Point(c * k), half * k, round * k, m, blend * k, Transpose(f.m * turn));
+    }
+};
+
+float SegmentDistance(const Vec3& p, const Vec3& a, const Vec3& b)
+{
+    const Vec3 pa = p - a, ba = b - a;
+    const float h = Clamp01(Dot(pa, ba) / Dot(ba, ba));
+    return Length(pa - ba * h);
+}
+
+// Distance in the face's x-z plane to a brow: a curve from the nose side over the eye.
+float BrowDistance(float x, float z, float side, bool female)
+{
+    const float u = x * side;  // 0 at the middle, out to the temple
+    if (u < 0.9f || u > 6.2f) return 10;
+    const float t = (u - 0.9f) / 5.3f;
+    const float arch = female ? 0.75f : 0.35f;
+    const float centre = 2.45f + arch * std::sin(t * 3.0f) - (female ? 0.35f * t * t : 0.15f * t);
+    // Thick by the nose, thinning out to the tail.
+    const float taper = 1.25f - 0.75f * t * t;
+    return std::fabs(z - centre) / taper;
+}
+
+// Where the hair of a short cut ends on the head, by depth: high on the forehead, over the
+// ears, low at the nape.
+float HairlineZ(float y)
+{
+    if (y > 5) return 5.6f - 0.25f * (y - 5);
+    if (y > -1) return 2.6f + 3.0f * (y + 1) / 6;
+    return 2.6f - 8.5f * std::min(1.f, (-1 - y) / 8);
+}
+
+}  // namespace
+
+Mat3 Frame::ToLocal() const { return Transpose(m); }
+
+Vec3 SolveJoint(const Vec3& root, Vec3& target, float upper, float lower, const Vec3& hint)
+{
+    Vec3 d = target - root;
+    float len = Length(d);
+    const float reach = (upper + lower) * 0.995f;
+    if (len > reach) {
+        target = root + d * (reach / len);
+        d = target - root;
+        len = reach;
+    }
+    len = std::max(len, std::fabs(upper - lower) + 0.5f);
+    const Vec3 dir = Normalize(d);
+    const float a = (upper * upper - lower * lower + len * len) / (2 * len);
+    const float h = std::sqrt(std::max(0.f, upper * upper - a * a));
+    const Vec3 pole = Normalize(hint - dir * Dot(hint, dir));
+    return root + dir * a + pole * h;
+}
+
+Mat3 AlongAxis(const Vec3& axis, const Vec3& sideHint)
+{
+    const Vec3 y = Normalize(axis);
+    const Vec3 x = Normalize(sideHint - y * Dot(sideHint, y));
+    const Vec3 z = Cross(x, y);
+    Mat3 w;
+    w.r0 = x;
+    w.r1 = y;
+    w.r2 = z;
+    return w;
+}
+
+void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze)
+{
+    const float size = face.size;
+    const Sculptor s{scene, head, size};
+    const Mat3 toLocal = head.ToLocal();
+    const Vec3 origin = head.t;
+    const bool female = face.female;
+    const float open = face.mouthOpen, hurt = face.damage == 0 ? 0.f : (face.damage == 1 ? 0.6f : 1.f);
+
+    // Skin, with what is painted on it rather than sculpted: brows, a short cut, a beard's
+    // shadow, the flush of the cheeks, bruises and blood.
+    Material skin;
+    skin.specular = female ? 0.22f : 0.32f;
+    skin.shininess = female ? 20 : 26;
+    skin.sheen = 0.18f;
+    skin.scatter = female ? Vec3(0.32f, 0.1f, 0.06f) : Vec3(0.26f, 0.08f, 0.05f);
+    const Face fc = face;
+    skin.paint = [fc, toLocal, origin, hurt, female, size](const Vec3& p) {
+        const Vec3 q = toLocal.Apply(p - origin) / size;
+        const float n1 = render3d::Fbm(p * 0.8f, 3);
+        Vec3 c = Mix(fc.skin, fc.skinShade, 0.28f * n1);
+        const float ax = std::fabs(q.x);
+        const float front = SmoothStep(3.5f, 6.5f, q.y);
+        // Blood under the skin: cheeks, nose and ears run warmer.
+        const float cheeks = Gauss((ax - 4.2f) * (ax - 4.2f) + (q.z + 2.8f) * (q.z + 2.8f), 2.2f) * front;
+        const float nose = Gauss(q.x * q.x + (q.z + 3) * (q.z + 3), 1.6f) * SmoothStep(9.5f, 10.8f, q.y);
+        const float ears = SmoothStep(6.6f, 7.6f, ax) * SmoothStep(2.5f, -1.f, q.y);
+        c = Mix(c, c * Vec3(1.1f, 0.84f, 0.8f), (female ? 0.55f : 0.35f) * cheeks + 0.4f * nose + 0.35f * ears);
+        // Brows.
+        if (q.y > 6.5f) {
+            const float side = q.x >= 0 ? 1.f : -1.f;
+            const float d = BrowDistance(q.x, q.z, side, female);
+            const float thick = female ? 0.26f : 0.42f * fc.brow;
+            const float hair = render3d::Noise3(Vec3(q.x * 6, q.y * 2, q.z * 2));
+            const float b = SmoothStep(thick + 0.18f, thick - 0.15f, d) * (0.7f + 0.3f * hair);
+            c = Mix(c, fc.hair * 0.85f, b * 0.92f);
+        }
+        // A short cut: hair drawn onto the scalp down to the hairline, sideburns by the ears.
+        if (fc.hairStyle == HairStyle::Buzz || fc.hairStyle == HairStyle::Shaved || fc.hairStyle == HairStyle::Crop) {
+            float line = HairlineZ(q.y);
+            if (ax > 5.8f && q.y > -1.5f && q.y < 1.6f) line = std::min(line, -1.6f);
+            const float dots = render3d::Noise3(p * 5.5f);
+            const float cover = fc.hairStyle == HairStyle::Shaved ? 0.22f : (fc.hairStyle == HairStyle::Buzz ? 0.8f : 0.95f);
+            const float inside = SmoothStep(line - 0.4f, line + 0.5f, q.z);
+            c = Mix(c, Mix(fc.hair, c, 0.25f * dots), cover * inside);
+        }
+        // The beard's shadow along the jaw, chin and upper lip.
+        if (fc.stubble > 0 || fc.beard > 0) {
+            const float jawBand = SmoothStep(-2.0f, -4.6f, q.z - 0.25f * std::max(0.f, q.y - 4));
+            const float cheekLine = SmoothStep(-1.2f, -3.4f, q.z + 0.35f * (6.5f - ax));
+            float area = jawBand * cheekLine * SmoothStep(-2.5f, 0.5f, q.y);
+            // Not on the lips themselves.
+            area *= 1 - Gauss(q.x * q.x * 0.35f + (q.z + 7.1f) * (q.z + 7.1f), 0.9f) * SmoothStep(8.5f, 9.5f, q.y);
+            const float dots = render3d::Noise3(p * 7.f);
+            const float amount = std::min(1.f, fc.stubble * 0.45f * (0.7f + 0.6f * dots) + fc.beard * (0.75f + 0.25f * dots));
+            c = Mix(c, fc.hair * 0.9f, area * amount);
+        }
+        if (fc.moustache > 0) {
+            const float m = Gauss(q.x * q.x * 0.18f + (q.z + 5.9f) * (q.z + 5.9f) * 2.5f, 1.0f) * SmoothStep(8.f, 9.5f, q.y);
+            c = Mix(c, fc.hair * 0.9f, std::min(1.f, m * 1.6f) * fc.moustache);
+        }
+        if (female) {
+            // Shadow on the lids and a dark line of lashes along their edge.
+            const float ex = ax - 3.3f;
+            const float lid = Gauss(ex * ex + (q.z - 0.9f) * (q.z - 0.9f) * 1.6f, 1.25f) * SmoothStep(6.8f, 8.2f, q.y);
+            c = Mix(c, fc.eyeShadow, 0.55f * lid);
+            const float lashes = Gauss(ex * ex * 0.45f + (q.z - 0.28f) * (q.z - 0.28f) * 30.f, 0.6f) * SmoothStep(7.6f, 8.4f, q.y);
+            c = Mix(c, Vec3(0.01f, 0.008f, 0.008f), std::min(1.f, lashes * 1.4f));
+        }
+        if (hurt > 0) {
+            // A swollen, purple eye; a red, bloodied nose; a cut over the left brow.
+            const float ex = q.x - 3.3f;
+            const float eye = Gauss(ex * ex + (q.z + 0.2f) * (q.z + 0.2f) * 1.3f, 2.3f) * front;
+            c = Mix(c, Vec3(0.14f, 0.03f, 0.1f), std::min(0.85f, hurt * 0.9f * eye));
+            const float ox = q.x + 3.3f;
+            const float eye2 = Gauss(ox * ox + (q.z + 0.5f) * (q.z + 0.5f), 1.8f) * front;
+            c = Mix(c, Vec3(0.3f, 0.06f, 0.1f), hurt * 0.45f * eye2);
+            c = Mix(c, Vec3(0.5f, 0.05f, 0.05f), hurt * 0.6f * nose);
+            const float cheek = Gauss((q.x + 4.5f) * (q.x + 4.5f) + (q.z + 3.5f) * (q.z + 3.5f), 2.f) * front;
+            c = Mix(c, Vec3(0.35f, 0.08f, 0.12f), hurt * 0.35f * cheek);
+            if (hurt > 0.9f) {
+                const float cut = SegmentDistance(q, Vec3(2.2f, 9.6f, 3.2f), Vec3(5.2f, 8.9f, 3.0f));
+                const float drip = SegmentDistance(q, Vec3(4.6f, 9.2f, 2.9f), Vec3(5.4f, 8.4f, -1.8f));
+                const float nosebleed = SegmentDistance(q, Vec3(0.8f, 10.4f, -5.3f), Vec3(1.0f, 10.0f, -6.4f));
+                const float blood = std::min(std::min(cut, drip * 1.3f), nosebleed * 1.1f);
+                c = Mix(c, Vec3(0.28f, 0.01f, 0.015f), 0.92f * SmoothStep(0.45f, 0.15f, blood));
+            }
+        }
+        return c;
+    };
+    const int skinM = scene.AddMaterial(skin);
+    Material lips;
+    lips.color = female ? face.lipstick : Mix(face.skin * Vec3(0.86f, 0.62f, 0.6f), face.lips, 0.6f);
+    lips.color2 = lips.color * 0.8f;
+    lips.texture = Texture::Skin;
+    lips.specular = female ? 0.9f : 0.4f;
+    lips.shininess = female ? 60 : 30;
+    lips.scatter = Vec3(0.2f, 0.05f, 0.04f);
+    const int lipM = scene.AddMaterial(lips);
+    Material hair;
+    hair.color = face.hair;
+    hair.color2 = face.hair * 0.45f;
+    hair.texture = Texture::Hair;
+    hair.textureScale = 2.5f;
+    hair.specular = 0.35f;
+    hair.shininess = 18;
+    hair.sheen = 0.2f;
+    const int hairM = scene.AddMaterial(hair);
+    Material mouth;
+    mouth.color = Rgb(60, 14, 16);
+    mouth.specular = 0.2f;
+    const int mouthM = scene.AddMaterial(mouth);
+    Material teeth;
+    teeth.color = Rgb(222, 212, 190);
+    teeth.specular = 0.6f;
+    teeth.shininess = 40;
+    const int teethM = scene.AddMaterial(teeth);
+
+    const float jw = face.jaw * (female ? 0.88f : 1.f), br = face.brow * (female ? 0.55f : 1.f);
+    const float swell = hurt * 0.9f;
+    // Skull, the egg of the face under it, forehead and the ridge of the brow (heavier on a
+    // man, swollen over a hurt eye).
+    s.E({0, -1.2f, 2.8f}, {7.4f, 9.6f, 9.2f}, skinM, 0);
+    s.E({0, 2.6f, -3.6f}, {6.0f * jw, 6.6f, 7.0f}, skinM, 4.0f);
+    s.E({0, 3.8f, 4.6f}, {6.0f, 5.6f, 5.6f}, skinM, 2.5f);
+    s.E({0, 7.8f, 2.2f}, {5.8f, 1.75f * br + 0.1f, 1.2f * br + 0.15f}, skinM, 1.8f);
+    if (swell > 0) s.E({3.2f, 8.3f, 1.9f}, {2.2f, 1.1f + swell, 1.2f + swell * 0.4f}, skinM, 1.4f);
+    // Cheekbones; the left one puffs up when hurt.
+    for (int side = -1; side <= 1; side += 2) {
+        const float sx = static_cast<float>(side);
+        s.E({4.6f * sx, 5.0f, -1.0f}, {1.6f * face.cheek, 2.2f, 1.1f}, skinM, 3.5f);
+    }
+    if (swell > 0) s.E({3.9f, 6.6f, -1.7f}, {1.9f, 1.7f + swell * 0.6f, 1.4f}, skinM, 1.5f);
+    // The muzzle round the teeth, the jaw's line down to the chin.
+    s.E({0, 6.5f, -6.1f}, {3.9f, 3.3f, 3.3f}, skinM, 2.4f);
+    for (int side = -1; side <= 1; side += 2) {
+        const float sx = static_cast<float>(side);
+        s.C({5.2f * sx * jw, -1.3f, -6.6f}, {2.5f * sx, 6.3f, -9.6f}, 1.0f, 1.2f, skinM, 3.0f);
+    }
+    s.S({0, 7.4f, -9.6f}, 2.05f * face.chin, skinM, 2.2f);
+    // Nose: bridge, tip, wings; a broken one sits crooked.
+    const float nl = face.noseLength, nw = face.noseWidth * (female ? 0.85f : 1.f), crook = face.noseCrook;
+    s.C({0, 8.7f, 0.4f}, {crook, 10.3f, -3.3f * nl}, 0.62f * nw, 0.9f * nw, skinM, 1.1f);
+    s.S({crook * 0.9f, 10.45f, -4.1f * nl}, 1.02f * nw, skinM, 0.9f);
+    for (int side = -1; side <= 1; side += 2) {
+        const float sx = static_cast<float>(side);
+        s.S({1.25f * sx * nw + crook * 0.5f, 9.45f, -4.5f * nl}, 0.8f * nw, skinM, 0.8f);
+        render3d::Shape& nostril = s.S({0.58f * sx * nw + crook * 0.6f, 9.75f, -5.15f * nl}, 0.27f, skinM, 0.3f);
+        nostril.subtract = true;
+    }
+    // Lips, the line between them, and an open mouth with its teeth.
+    const float lf = face.lipsFull * (female ? 1.25f : 1.f);
+    const float drop = open * 1.7f;
+    s.E({0, 9.4f, -6.55f}, {2.3f, 0.85f, 0.55f * lf}, lipM, 0.55f);
+    s.E({0, 9.2f - 0.2f * open, -7.45f - drop}, {2.0f, 0.9f, 0.65f * lf}, lipM, 0.55f);
+    for (int side = -1; side <= 1; side += 2) {
+        // Corners of the mouth, up for a smile.
+        const float sx = static_cast<float>(side);
+        s.S({2.2f * sx, 8.6f, -7.0f + face.smile * 0.5f - drop * 0.4f}, 0.45f, skinM, 0.5f);
+    }
+    if (open > 0.05f) {
+        render3d::Shape& cavity = s.E({0, 9.9f, -7.05f - drop * 0.5f}, {1.85f, 1.6f, 0.2f + drop * 0.5f}, skinM, 0.35f);
+        cavity.subtract = true;
+        s.E({0, 7.9f, -7.1f - drop * 0.5f}, {1.7f, 1.2f, 0.4f + drop * 0.45f}, mouthM, 0);
+        s.E({0, 8.5f, -6.85f}, {1.45f, 0.6f, 0.32f}, teethM, 0.1f);
+    } else {
+        render3d::Shape& line = s.C({-2.1f, 10.0f, -7.0f}, {2.1f, 10.0f, -7.0f}, 0.12f, 0.12f, skinM, 0.25f);
+        line.subtract = true;
+    }
+    // Ears, by the side of the head, tilted back.
+    for (int side = -1; side <= 1; side += 2) {
+        const float sx = static_cast<float>(side);
+        const Mat3 earTurn = Mat3::RotateZ(0.35f * sx) * Mat3::RotateX(-0.18f);
+        s.E({7.15f * sx, -1.3f, -0.6f}, {0.85f, 1.9f, 2.9f}, skinM, 0.8f, earTurn);
+        render3d::Shape& bowl = s.S({7.85f * sx, -1.0f, -0.9f}, 0.8f, skinM, 0.35f);
+        bowl.subtract = true;
+    }
+    // Eyes: lids wrapped round each eyeball and cut open along an almond, the eyeball set in
+    // after the cut so that it stays whole; it looks at the gaze point.
+    for (int side = -1; side <= 1; side += 2) {
+        const float sx = static_cast<float>(side);
+        const Vec3 local{3.2f * sx, 7.1f, 0.0f};
+        s.S(local, 1.4f, skinM, 0.5f);
+        const float closed = std::max(face.eyesClosed, sx > 0 ? hurt * 0.6f : 0.f);
+        const float opening = (female ? 0.82f : 0.74f) * (1 - closed) * (1 - 0.35f * face.squint);
+        if (opening > 0.05f) {
+            render3d::Shape& cut = s.E(local + Vec3(0, 1.2f, 0.05f), {1.55f, 0.62f, opening}, skinM, 0.12f,
+                                       Mat3::RotateY(0.12f * sx));
+            cut.subtract = true;
+        }
+        const Vec3 centre = head.Point(local * size);
+        const Vec3 look = Normalize(gaze - centre);
+        Material eye;
+        eye.specular = 1.1f;
+        eye.shininess = 140;
+        const Vec3 iris = face.eyes;
+        eye.paint = [centre, look, iris](const Vec3& p) {
+            const float c = Dot(Normalize(p - centre), look);
+            if (c > 0.972f) return Vec3(0.008f, 0.008f, 0.008f);
+            if (c > 0.85f) return Mix(iris * 0.45f, iris, SmoothStep(0.972f, 0.88f, c));
+            if (c > 0.83f) return iris * 0.3f;
+            return Rgb(214, 204, 192);
+        };
+        const int eyeM = scene.AddMaterial(eye);
+        s.S(local, 1.27f, eyeM, 0);
+    }
+    // Hair with a body of its own.
+    switch (face.hairStyle) {
+    case HairStyle::Crop:
+        s.E({0, -1.8f, 3.5f}, {7.8f, 9.85f, 9.4f}, hairM, 0.5f);
+        break;
+    case HairStyle::Buzz:
+        s.E({0, -1.45f, 3.1f}, {7.55f, 9.75f, 9.3f}, hairM, 0.3f);
+        break;
+    case HairStyle::Waves:
+    case HairStyle::Shaved:
+        break;
+    }
+}
+
+Boxer BlueBoxer()
+{
+    Boxer b;
+    b.face.skin = Rgb(150, 98, 68);
+    b.face.skinShade = Rgb(112, 68, 46);
+    b.face.lips = Rgb(110, 58, 52);
+    b.face.hair = Rgb(22, 16, 14);
+    b.face.eyes = Rgb(58, 34, 20);
+    b.face.hairStyle = HairStyle::Buzz;
+    b.face.stubble = 0.6f;
+    b.face.noseWidth = 1.15f;
+    b.face.lipsFull = 1.15f;
+    b.kit.gloves = Rgb(26, 72, 210);
+    b.kit.glovesShade = Rgb(10, 30, 120);
+    b.kit.trunks = Rgb(22, 54, 160);
+    b.kit.trunksShade = Rgb(10, 24, 84);
+    b.kit.trim = Rgb(238, 236, 228);
+    b.kit.boots = Rgb(232, 230, 224);
+    b.kit.laces = Rgb(30, 60, 170);
+    return b;
+}
+
+Boxer RedBoxer()
+{
+    Boxer b;
+    b.face.skin = Rgb(218, 166, 130);
+    b.face.skinShade = Rgb(176, 116, 86);
+    b.face.lips = Rgb(170, 92, 84);
+    b.face.hair = Rgb(52, 34, 24);
+    b.face.eyes = Rgb(70, 50, 30);
+    b.face.hairStyle = HairStyle::Crop;
+    b.face.stubble = 0.9f;
+    b.face.jaw = 1.08f;
+    b.face.noseCrook = 0.35f;
+    b.kit.gloves = Rgb(205, 22, 20);
+    b.kit.glovesShade = Rgb(120, 8, 10);
+    b.kit.trunks = Rgb(150, 16, 22);
+    b.kit.trunksShade = Rgb(84, 8, 12);
+    b.kit.trim = Rgb(236, 214, 150);
+    b.kit.boots = Rgb(110, 18, 22);
+    b.kit.laces = Rgb(236, 214, 150);
+    return b;
+}
+
+Joints Solve(const Pose& pose)
+{
+    Joints j;
+    const Mat3 whole = Mat3::RotateZ(pose.heading) * Mat3::RotateX(pose.fall) * Mat3::RotateZ(pose.fallRoll);
+    j.body = Frame{whole, pose.pivotWorld - whole.Apply(pose.pivotLocal)};
+    const Frame pelvis = j.body.Then(pose.pelvis, Mat3::RotateZ(pose.hipYaw) * Mat3::RotateX(-pose.hipTilt));
+    const Frame waist = pelvis.Then({0, 0, 14},
+                                    Mat3::RotateZ(pose.waistYaw) * Mat3::RotateX(-pose.waistLean) * Mat3::RotateY(pose.waistSide));
+    j.chest = waist.Then({0, 0, 16},
+                         Mat3::RotateZ(pose.chestYaw) * Mat3::RotateX(-pose.chestLean) * Mat3::RotateY(pose.chestSide));
+    const Frame neck = j.chest.Then({0, -1.5f, 27}, Mat3::RotateX(-pose.neckLean));
+    j.head = neck.Then({0, 2.2f, 16},
+                       Mat3::RotateZ(pose.headYaw) * Mat3::RotateX(-pose.headTilt) * Mat3::RotateY(pose.headRoll));
+    for (int side = 0; side < 2; ++side) {
+        const float sx = side == 0 ? 1.f : -1.f;
+        j.wrist[side] = j.body.Point(pose.wrist[side]);
+        // A raised arm lifts its shoulder.
+        const Vec3 rest = j.chest.Point({17.5f * sx, -1.0f, 23.0f});
+        const float lift = Clamp01(Dot(Normalize(j.wrist[side] - rest), j.chest.Dir({0, 0, 1})));
+        j.shoulder[side] = rest + j.chest.Dir({-1.2f * sx * lift, 0, 2.8f * lift});
+        j.elbow[side] = SolveJoint(j.shoulder[side], j.wrist[side], 29, 26, j.body.Dir(pose.elbowHint[side]));
+    }
+    return j;
+}
+
+void AddHand(Scene& scene, const Frame& wrist, const Hand& hand, int skin)
+{
+    const Sculptor s{scene, wrist};
+    const float k = hand.size;
+    // Palm and the back of the hand.
+    s.B({-0.2f * k, 4.4f * k, 0}, {3.5f * k, 3.9f * k, 1.1f * k}, 1.0f * k, skin, 0.8f);
+    s.E({1.0f * k, 2.2f * k, -0.3f * k}, {2.4f * k, 2.4f * k, 1.3f * k}, skin, 1.2f);
+    static const float lengths[4][3] = {{4.3f, 2.5f, 2.0f}, {4.7f, 2.8f, 2.1f}, {4.4f, 2.6f, 2.0f}, {3.6f, 2.0f, 1.8f}};
+    static const float across[4] = {2.6f, 0.85f, -0.9f, -2.55f};
+    for (int fgr = 0; fgr < 4; ++fgr) {
+        Vec3 at{across[fgr] * k, 7.9f * k - (fgr == 3 ? 0.6f * k : 0.f), 0.1f * k};
+        Vec3 dir{0.04f * (across[fgr]), 1, 0};
+        const float radius = (fgr == 3 ? 0.72f : 0.84f) * k;
+        for (int seg = 0; seg < 3; ++seg) {
+            // Each joint bends toward the palm.
+            const float bend = hand.curl[fgr] * (seg == 0 ? 0.9f : 1.15f);
+            const float ang = std::atan2(-dir.z, dir.y) + bend;
+            dir = Vec3(dir.x * 0.6f, std::cos(ang), -std::sin(ang));
+            dir = Normalize(dir);
+            const Vec3 end = at + dir * (lengths[fgr][seg] * k);
+            s.C(at, end, radius * (1 - 0.08f * static_cast<float>(seg)), radius * (0.92f - 0.08f * static_cast<float>(seg)), skin,
+                seg == 0 ? 0.5f : 0.25f);
+            at = end;
+        }
+    }
+    // The thumb leaves the palm's side toward the front.
+    const float spread = hand.thumbSpread, tc = hand.thumbCurl;
+    Vec3 at{2.9f * k, 1.8f * k, -0.6f * k};
+    Vec3 dir = Normalize(Vec3(0.55f + 0.5f * spread, 0.75f, -0.45f - 0.3f * spread));
+    static const float thumb[3] = {3.4f, 2.9f, 2.4f};
+    for (int seg = 0; seg < 3; ++seg) {
+        const Vec3 end = at + dir * (thumb[seg] * k);
+        s.C(at, end, (seg == 0 ? 1.45f : 0.95f) * k, (seg == 0 ? 1.05f : 0.85f) * k, skin, seg == 0 ? 1.0f : 0.3f);
+        at = end;
+        dir = Normalize(dir + Vec3(-0.45f * tc, 0.1f, -0.2f * tc));
+    }
+}
+
+void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& gaze)
+{
+    const Kit& kit = boxer.kit;
+    const float bulk = boxer.bulk;
+    Material skinMat;
+    skinMat.color = boxer.face.skin;
+    skinMat.color2 = boxer.face.skinShade;
+    skinMat.texture = Texture::Skin;
+    skinMat.textureScale = 0.8f;
+    // A boxer under the lamps shines with sweat.
+    skinMat.specular = 0.3f;
+    skinMat.shininess = 38;
+    skinMat.sheen = 0.2f;
+    skinMat.scatter = Vec3(0.24f, 0.08f, 0.05f);
+    const int skin = scene.AddMaterial(skinMat);
+    Material areolaMat = skinMat;
+    areolaMat.color = boxer.face.skinShade * Vec3(0.75f, 0.62f, 0.62f);
+    areolaMat.texture = Texture::None;
+    const int areola = scene.AddMaterial(areolaMat);
+
+    const Joints j = Solve(pose);
+    const Frame& body = j.body;
+    const Frame pelvis = body.Then(pose.pelvis, Mat3::RotateZ(pose.hipYaw) * Mat3::RotateX(-pose.hipTilt));
+    const Frame waist = pelvis.Then({0, 0, 14},
+                                    Mat3::RotateZ(pose.waistYaw) * Mat3::RotateX(-pose.waistLean) * Mat3::RotateY(pose.waistSide));
+    const Frame& chest = j.chest;
+    const Frame neck = chest.Then({0, -1.5f, 27}, Mat3::RotateX(-pose.neckLean));
+
+    // Trunks: satin, a wide waistband, a stripe down each side.
+    Material trunksMat;
+    trunksMat.specular = 0.9f;
+    trunksMat.shininess = 26;
+    trunksMat.sheen = 0.6f;
+    const Mat3 pelvisLocal = pelvis.ToLocal();
+    const Vec3 pelvisAt = pelvis.t;
+    const Vec3 trunks = kit.trunks, trunksShade = kit.trunksShade, trim = kit.trim;
+    trunksMat.paint = [pelvisLocal, pelvisAt, trunks, trunksShade, trim](const Vec3& p) {
+        const Vec3 q = pelvisLocal.Apply(p - pelvisAt);
+        const float n = render3d::Noise3(p * 0.12f);
+        Vec3 c = Mix(trunks, trunksShade, 0.25f * n);
+        // The side stripe runs down the outside of each leg.
+        // A narrow band on the outside of each leg, where its side faces straight out.
+        const float outside = std::fabs(q.x) - 16.0f;
+        if (outside > 0 && std::fabs(q.y + 0.5f) < 1.6f) c = Mix(c, trim, SmoothStep(1.6f, 1.1f, std::fabs(q.y + 0.5f)));
+        // The hem.
+        if (q.z < -16.2f) c = Mix(c, trim, SmoothStep(-16.2f, -16.6f, q.z));
+        return c;
+    };
+    const int trunksM = scene.AddMaterial(trunksMat);
+    Material bandMat;
+    bandMat.color = kit.trim;
+    bandMat.color2 = kit.trim * 0.8f;
+    bandMat.texture = Texture::Satin;
+    bandMat.specular = 0.7f;
+    bandMat.shininess = 30;
+    bandMat.sheen = 0.4f;
+    const Vec3 bandTrim = kit.trunks;
+    bandMat.paint = [pelvisLocal, pelvisAt, trim, bandTrim](const Vec3& p) {
+        const Vec3 q = pelvisLocal.Apply(p - pelvisAt);
+        // Two thin lines of the trunks' colour along the band.
+        const float l = std::fabs(std::fabs(q.z - 15.0f) - 1.2f);
+        return Mix(trim, bandTrim, SmoothStep(0.45f, 0.2f, l));
+    };
+    const int bandM = scene.AddMaterial(bandMat);
+
+    // Legs and trunks.
+    scene.BeginGroup();
+    {
+        const Sculptor p{scene, pelvis};
+        const Sculptor wt{scene, waist};
+        p.E({0, -0.5f, 4.0f}, {16.8f, 12.0f, 13.5f}, trunksM, 0);
+        p.E({0, -4.5f, -2.0f}, {15.0f, 9.0f, 10.0f}, trunksM, 4.0f);
+        // Up over the belly to the waistband: the belly's own slab, a little larger, cut off
+        // at the band (the cut only takes the trunks).
+        wt.E({0, 0.6f, 1.0f}, {14.2f * bulk, 11.2f, 10.3f}, trunksM, 4.0f);
+        render3d::Shape& cut = wt.B({0, 0, 12.0f}, {30, 30, 10.5f}, 0, trunksM, 0);
+        cut.subtract = true;
+        wt.E({0, 0.7f, 1.0f}, {14.5f * bulk, 11.5f, 2.4f}, bandM, 0.6f);
+        for (int side = 0; side < 2; ++side) {
+            const float sx = side == 0 ? 1.f : -1.f;
+            const Vec3 hip = pelvis.Point({8.8f * sx, 0.5f, 0});
+            Vec3 ankle = body.Point(pose.ankle[side]);
+            const Vec3 knee = SolveJoint(hip, ankle, 43, 41, body.Dir(pose.kneeHint[side]));
+            const Vec3 thigh = Normalize(knee - hip);
+            const Vec3 shin = Normalize(ankle - knee);
+            const Vec3 kneeFront = Normalize(body.Dir(pose.kneeHint[side]) - thigh * Dot(body.Dir(pose.kneeHint[side]), thigh));
+            // Loose trunk legs, flared toward the hem.
+            scene.Capsule(hip + thigh * 1.0f, hip + thigh * 17.0f, 10.4f, 10.6f, trunksM, 3.0f);
+            // Thigh, knee, calf.
+            scene.Capsule(hip, knee, 8.6f * bulk, 5.4f, skin, 2.0f);
+            scene.Ellipsoid(hip + thigh * 26 + kneeFront * 2.2f, {6.2f * bulk, 11.5f, 5.4f * bulk}, skin, 3.0f,
+                            AlongAxis(thigh, Cross(thigh, kneeFront)));
+            scene.Sphere(knee + kneeFront * 0.8f, 4.9f, skin, 2.0f);
+            scene.Capsule(knee, ankle, 5.1f, 3.1f, skin, 1.8f);
+            scene.Ellipsoid(knee + shin * 11 - kneeFront * 2.6f, {4.4f * bulk, 9.5f, 4.6f * bulk}, skin, 2.5f,
+                            AlongAxis(shin, Cross(shin, kneeFront)));
+            // Boots, laced up the front.
+            if (pose.boots) {
+                scene.BeginGroup();
+                Material bootMat;
+                bootMat.color = kit.boots;
+                bootMat.color2 = kit.boots * 0.7f;
+                bootMat.specular = 0.6f;
+                bootMat.shininess = 40;
+                bootMat.sheen = 0.2f;
+                const Vec3 up = Normalize(knee - ankle);
+                const Vec3 fwd = Normalize(body.Dir(Mat3::RotateZ(pose.footYaw[side]).Apply(Vec3(0, 1, 0))));
+                const Vec3 leather = kit.boots, laces = kit.laces;
+                const Vec3 at = ankle;
+                bootMat.paint = [at, up, fwd, leather, laces](const Vec3& q) {
+                    const Vec3 d = q - at;
+                    const float h = Dot(d, up);
+                    const Vec3 across = Cross(up, fwd);
+                    const float x = Dot(d, across), y = Dot(d, fwd);
+                    Vec3 c = leather * (0.92f + 0.16f * render3d::Noise3(q * 0.8f));
+                    if (y > 2.5f && h > 1.5f && h < 17.f) {
+                        // Criss-crossed laces up the tongue.
+                        const float phase = std::fabs(std::fmod(h * 0.55f + 100.f, 2.f) - 1.f);
+                        const float lace = std::fabs(std::fabs(x) - phase * 1.6f);
+                        if (lace < 0.35f && std::fabs(x) < 1.8f) c = laces;
+                    }
+                    if (h > 16.2f) c = c * 0.8f;
+                    return c;
+                };
+                const int boot = scene.AddMaterial(bootMat);
+                Material soleMat;
+                soleMat.color = Rgb(28, 24, 22);
+                soleMat.specular = 0.2f;
+                const int sole = scene.AddMaterial(soleMat);
+                scene.Capsule(ankle - up * 1.0f, ankle + up * 17.0f, 5.2f, 5.0f, boot, 0);
+                const Vec3 footUp = body.Dir({0, 0, 1});
+                const Mat3 footRot = AlongAxis(fwd, Cross(fwd, footUp));
+                scene.Ellipsoid(ankle + fwd * 6.0f - footUp * 3.6f, {4.9f, 12.2f, 4.2f}, boot, 2.5f, footRot);
+                scene.Box(ankle + fwd * 6.0f - footUp * 7.2f, {4.4f, 11.8f, 0.6f}, 0.5f, sole, 0.6f, footRot);
+                scene.BeginGroup();
+            }
+        }
+    }
+
+    // Torso, neck and head, the shoulders and upper arms growing out of them.
+    scene.BeginGroup();
+    {
+        const Sculptor w{scene, waist};
+        const Sculptor c{scene, chest};
+        const Sculptor n{scene, neck};
+        // The trunk as slabs from the waist up, smoothed into one: waist, lower ribs, chest,
+        // the shoulder girdle.
+        w.E({0, 0.6f, 1.0f}, {13.2f * bulk, 10.0f, 9.5f}, skin, 0);
+        c.E({0, -0.2f, 0.5f}, {14.2f * bulk, 10.6f, 9.0f}, skin, 6.0f);
+        c.E({0, -0.8f, 11.0f}, {15.4f * bulk, 11.0f, 10.0f}, skin, 6.0f);
+        c.E({0, -1.4f, 20.0f}, {16.8f * bulk, 9.4f, 6.4f}, skin, 5.0f);
+        c.E({0, -7.0f, 14.0f}, {10.5f * bulk, 3.8f, 10.0f}, skin, 4.0f);
+        for (int side = -1; side <= 1; side += 2) {
+            const float sx = static_cast<float>(side);
+            // Lats give the back its wedge; the obliques sit over the hips.
+            c.E({12.6f * sx * bulk, -3.0f, 7.0f}, {4.8f * bulk, 7.5f, 12.0f}, skin, 4.5f, Mat3::RotateY(0.22f * sx));
+            w.E({10.4f * sx * bulk, 1.5f, 3.0f}, {3.6f * bulk, 7.0f, 9.0f}, skin, 5.0f);
+            // Pecs: heavy plates over the ribs rising to the armpit.
+            c.E({7.2f * sx, 7.8f, 13.5f}, {8.4f * bulk, 3.0f * bulk, 5.8f * bulk}, skin, 2.6f, Mat3::RotateY(-0.42f * sx));
+            // Trapezius from the neck out to the shoulder, and the collarbones.
+            c.C({2.6f * sx, -3.8f, 30.0f}, {14.5f * sx, -2.4f, 24.0f}, 5.6f * bulk, 3.6f, skin, 4.0f);
+            c.C({1.8f * sx, 7.0f, 23.2f}, {14.5f * sx, 2.0f, 24.4f}, 0.75f, 0.75f, skin, 2.0f);
+        }
+        // The six pack: a raised plate with grooves across and down it.
+        w.B({0, 8.4f, 5.0f}, {5.2f, 2.0f, 9.0f}, 2.4f, skin, 3.6f);
+        render3d::Shape& middle = w.C({0, 11.1f, -5.0f}, {0, 11.1f, 15.0f}, 0.26f, 0.26f, skin, 1.2f);
+        middle.subtract = true;
+        for (const float z : {4.2f, 9.8f}) {
+            render3d::Shape& groove = w.C({-5.0f, 10.6f, z}, {5.0f, 10.6f, z + 0.4f}, 0.2f, 0.2f, skin, 1.3f);
+            groove.subtract = true;
+        }
+        render3d::Shape& navel = w.S({0, 10.6f, -4.5f}, 0.5f, skin, 0.5f);
+        navel.subtract = true;
+        render3d::Shape& spine = c.C({0, -11.4f, -8.0f}, {0, -10.2f, 22.0f}, 0.7f, 0.7f, skin, 2.4f);
+        spine.subtract = true;
+        render3d::Shape& notch = c.S({0, 8.4f, 24.8f}, 1.3f, skin, 1.5f);
+        notch.subtract = true;
+        for (int side = -1; side <= 1; side += 2) {
+            const float sx = static_cast<float>(side);
+            c.E({9.2f * sx, 10.2f, 10.4f}, {0.75f, 0.45f, 0.7f}, areola, 0.5f);
+        }
+        // Neck, thick on a fighter, with the cords from behind the ears to the breastbone.
+        n.C({0, 0, -1.0f}, {0, 1.2f, 13.5f}, 7.0f * bulk, 6.3f, skin, 3.5f);
+        for (int side = -1; side <= 1; side += 2) {
+            const float sx = static_cast<float>(side);
+            scene.Capsule(j.head.Point({4.6f * sx, -2.2f, -5.0f}), chest.Point({1.4f * sx, 6.8f, 24.5f}), 1.1f, 1.3f, skin, 2.4f);
+        }
+        AddHead(scene, j.head, boxer.face, gaze);
+        // Shoulders and upper arms, the chest and the back reaching out to each.
+        for (int side = 0; side < 2; ++side) {
+            const float sx = side == 0 ? 1.f : -1.f;
+            const Vec3 shoulder = j.shoulder[side], elbow = j.elbow[side], wrist = j.wrist[side];
+            const Vec3 upper = Normalize(elbow - shoulder);
+            const Vec3 fore = Normalize(wrist - elbow);
+            Vec3 front = fore - upper * Dot(fore, upper);
+            front = Length(front) > 0.15f ? Normalize(front) : Normalize(-(body.Dir(pose.elbowHint[side])));
+            const Mat3 along = AlongAxis(upper, Cross(upper, front));
+            scene.Capsule(chest.Point({7.0f * sx, 7.0f, 13.0f}), shoulder + upper * 8.0f, 3.6f * bulk, 3.0f, skin, 3.2f);
+            scene.Capsule(chest.Point({12.5f * sx, -3.5f, 6.0f}), shoulder + upper * 9.0f - front * 1.5f, 4.4f * bulk, 3.2f, skin, 3.5f);
+            scene.Sphere(shoulder + upper * 0.5f, 5.5f * bulk, skin, 3.8f);
+            scene.Ellipsoid(shoulder + upper * 5.0f, {6.0f * bulk, 8.8f, 5.8f * bulk}, skin, 3.2f, along);
+            scene.Capsule(shoulder, elbow, 5.0f * bulk, 3.9f, skin, 2.0f);
+            scene.Ellipsoid(shoulder + upper * 16.0f + front * 2.1f, {4.2f * bulk, 8.0f, 4.4f * bulk}, skin, 1.8f, along);
+            scene.Ellipsoid(shoulder + upper * 12.0f - front * 2.3f, {4.5f * bulk, 9.0f, 4.5f * bulk}, skin, 2.0f, along);
+        }
+    }
+    // Forearms, each with a copy of its elbow so the joint stays smooth.
+    Material gloveMat;
+    gloveMat.color = kit.gloves;
+    gloveMat.color2 = kit.glovesShade;
+    gloveMat.texture = Texture::Leather;
+    gloveMat.textureScale = 0.6f;
+    gloveMat.specular = 1.1f;
+    gloveMat.shininess = 55;
+    gloveMat.sheen = 0.25f;
+    const int glove = scene.AddMaterial(gloveMat);
+    Material cuffMat;
+    cuffMat.color = kit.trim;
+    cuffMat.color2 = kit.trim * 0.85f;
+    cuffMat.texture = Texture::Leather;
+    cuffMat.specular = 0.5f;
+    cuffMat.shininess = 30;
+    const int cuff = scene.AddMaterial(cuffMat);
+    for (int side = 0; side < 2; ++side) {
+        const Vec3 shoulder = j.shoulder[side], elbow = j.elbow[side], wrist = j.wrist[side];
+        const Vec3 upper = Normalize(elbow - shoulder);
+        const Vec3 fore = Normalize(wrist - elbow);
+        const Vec3 back = Normalize(body.Dir(pose.handBack[side]) - fore * Dot(body.Dir(pose.handBack[side]), fore));
+        scene.BeginGroup();
+        scene.Capsule(elbow - upper * 7.0f, elbow, 4.3f * bulk, 3.9f, skin, 0);
+        scene.Sphere(elbow, 3.9f, skin, 1.6f);
+        scene.Capsule(elbow, wrist, 4.3f * bulk, 3.0f, skin, 1.8f);
+        scene.Ellipsoid(elbow + fore * 7.5f + back * 1.3f, {4.2f * bulk, 7.5f, 3.6f * bulk}, skin, 1.8f,
+                        AlongAxis(fore, Cross(fore, back)));
+        scene.Ellipsoid(elbow + fore * 8.0f - back * 1.2f, {3.7f * bulk, 7.5f, 3.4f * bulk}, skin, 1.8f,
+                        AlongAxis(fore, Cross(fore, back)));
+        // The glove: cuff, padded fist and the thumb bound along its side.
+        scene.BeginGroup();
+        const float sx = side == 0 ? 1.f : -1.f;
+        const Vec3 thumbSide = side == 1 ? Cross(fore, back) : Cross(back, fore);
+        (void)sx;
+        const Frame g{Mat3::FromAxes(thumbSide, fore, back), wrist};
+        const Sculptor gs{scene, g};
+        gs.C({0, -9.5f, 0}, {0, 0.5f, 0.3f}, 5.3f, 5.7f, glove, 0);
+        gs.E({0, 7.5f, 0.8f}, {6.9f, 9.4f, 6.1f}, glove, 1.5f);
+        gs.E({0, 10.8f, 1.8f}, {7.0f, 6.0f, 5.9f}, glove, 2.4f);
+        gs.C({6.0f, 1.5f, -1.4f}, {5.3f, 9.4f, -3.0f}, 2.8f, 2.5f, glove, 1.0f);
+        // The white band round the cuff.
+        gs.C({0, -6.8f, 0.1f}, {0, -3.6f, 0.2f}, 5.55f, 5.75f, cuff, 0);
+    }
+}
+
+}  // namespace figure

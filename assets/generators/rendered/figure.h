@@ -1,0 +1,113 @@
+// People seen close: the boxers of the result and corner pictures and the ring-card girl,
+// sculpted with their muscles, faces, hands and gloves. (The fight sprites, seen from far
+// above, keep their simpler rig.)
+// Frames: x to the person's left, y forward (where he faces), z up; centimetres.
+#pragma once
+
+#include "common/render3d.h"
+
+namespace figure {
+
+using render3d::Mat3;
+using render3d::Vec3;
+
+// A placement: world = m.Apply(local) + t, so the columns of m are the local axes.
+struct Frame {
+    Mat3 m;
+    Vec3 t;
+    Vec3 Point(const Vec3& v) const { return m.Apply(v) + t; }
+    Vec3 Dir(const Vec3& v) const { return m.Apply(v); }
+    Frame Then(const Vec3& offset, const Mat3& turn) const { return {m * turn, Point(offset)}; }
+    Mat3 ToLocal() const;  // world to local, for the shapes' rotations
+};
+
+enum class HairStyle { Shaved, Buzz, Crop, Waves };
+
+struct Face {
+    Vec3 skin, skinShade, lips, hair, eyes;
+    HairStyle hairStyle = HairStyle::Buzz;
+    float stubble = 0;      // shadow of a shaved beard, 0..1
+    float beard = 0;        // a short full beard, 0..1
+    float moustache = 0;
+    float jaw = 1, brow = 1, cheek = 1, noseWidth = 1, noseLength = 1, lipsFull = 1, chin = 1;
+    float noseCrook = 0;    // a broken nose sits off the middle
+    float size = 1;
+    bool female = false;    // a softer jaw and brow, lashes, lipstick and eye shadow
+    Vec3 eyeShadow, lipstick;
+    // Expression.
+    float mouthOpen = 0;    // 0 shut .. 1 a shout
+    float smile = 0;
+    float eyesClosed = 0;   // 0 open .. 1 shut
+    float squint = 0;       // lower lids up, brows down
+    // Punishment taken: 0 none, 1 hurt, 2 badly hurt.
+    int damage = 0;
+};
+
+// Adds a head in the frame (origin between the ears at eye level); the eyes look at gaze.
+void AddHead(render3d::Scene& scene, const Frame& head, const Face& face, const Vec3& gaze);
+
+struct Kit {
+    Vec3 gloves, glovesShade, trunks, trunksShade, trim, boots, laces;
+};
+
+struct Boxer {
+    Face face;
+    Kit kit;
+    float bulk = 1;  // muscle
+};
+
+// The player's man in blue and the opponent in red, as the result and corner pictures show them.
+Boxer BlueBoxer();
+Boxer RedBoxer();
+
+struct Pose {
+    // Whole body: turned about z by heading, then tipped back by fall about the pivot.
+    float heading = 0;
+    float fall = 0;
+    float fallRoll = 0;       // rolled onto a side, about the body's length, while down
+    Vec3 pivotLocal{0, 0, 92};
+    Vec3 pivotWorld{0, 0, 92};
+    Vec3 pelvis{0, 0, 92};    // hip-joint height; the body frame's origin sits below it on the floor
+    float hipYaw = 0, hipTilt = 0;
+    float waistYaw = 0, waistLean = 0, waistSide = 0;  // lean forward is positive
+    float chestYaw = 0, chestLean = 0, chestSide = 0;
+    float neckLean = 0;
+    float headYaw = 0, headTilt = 0, headRoll = 0;     // tilt: chin down is positive
+    // Wrists in the body frame, with where the elbows point and where the backs of the
+    // hands face; [0] left, [1] right.
+    Vec3 wrist[2]{{14, 24, 128}, {-14, 20, 126}};
+    Vec3 elbowHint[2]{{1, -0.3f, -1}, {-1, -0.3f, -1}};
+    Vec3 handBack[2]{{1, 0, 0.4f}, {-1, 0, 0.4f}};
+    // Ankles in the body frame, knee directions and each foot's heading.
+    Vec3 ankle[2]{{11, 6, 8}, {-11, -6, 8}};
+    Vec3 kneeHint[2]{{0.15f, 1, 0}, {-0.15f, 1, 0}};
+    float footYaw[2]{0.15f, -0.3f};
+    bool boots = true;
+};
+
+// Adds the posed boxer, each part in its own union group after whatever is in the scene.
+void AddBoxer(render3d::Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& gaze);
+
+// Joints of the posed body, for props that must meet them (a card in the hands).
+struct Joints {
+    Frame body, chest, head;
+    Vec3 shoulder[2], elbow[2], wrist[2];
+};
+Joints Solve(const Pose& pose);
+
+// Helpers shared with the other figures.
+// Elbow or knee of a two-bone limb reaching for target, bent toward hint; target may be pulled in.
+Vec3 SolveJoint(const Vec3& root, Vec3& target, float upper, float lower, const Vec3& hint);
+// World-to-local rotation for a shape whose local y runs along axis.
+Mat3 AlongAxis(const Vec3& axis, const Vec3& sideHint);
+// An open hand in its frame (origin at the wrist, y along the fingers, z the back of the
+// hand, x toward the thumb): curl 0 flat .. 1 a fist for the fingers, thumb apart.
+struct Hand {
+    float curl[4]{0.3f, 0.35f, 0.4f, 0.45f};  // index .. little finger
+    float thumbCurl = 0.2f;
+    float thumbSpread = 0.5f;
+    float size = 1;
+};
+void AddHand(render3d::Scene& scene, const Frame& wrist, const Hand& hand, int skin);
+
+}  // namespace figure
