@@ -87,11 +87,12 @@ void Brush(Image& image, int radius, const std::vector<uint8_t>* mask)
     });
 }
 
-void Contours(Image& image, const render3d::Layers& layers, const std::vector<bool>& inked, float strength)
+void Contours(Image& image, const render3d::Layers& layers, const render3d::Scene& scene, float strength)
 {
     const int w = layers.width, h = layers.height;
     auto at = [&](int x, int y) { return static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x); };
-    auto isInked = [&](int m) { return m >= 0 && static_cast<size_t>(m) < inked.size() && inked[static_cast<size_t>(m)]; };
+    auto ink = [&](int m) { return m >= 0 && static_cast<size_t>(m) < scene.materials.size() ? scene.materials[static_cast<size_t>(m)].ink : 0; };
+    auto isInked = [&](int m) { return ink(m) > 0; };
     std::vector<float> edge(static_cast<size_t>(w) * static_cast<size_t>(h), 0.f);
     ForRows(h, [&](int y) {
         for (int x = 0; x < w; ++x) {
@@ -112,7 +113,7 @@ void Contours(Image& image, const render3d::Layers& layers, const std::vector<bo
                 // The nearer side of a jump carries the line.
                 const float jump = (zj - z) / std::max(1.f, z * 0.012f);
                 if (jump > 1) e = std::max(e, std::min(1.f, jump - 1));
-                if (layers.material[j] != m && zj >= z - 0.5f) e = std::max(e, 0.55f);
+                if (ink(layers.material[j]) != ink(m) && zj >= z - 0.5f) e = std::max(e, 0.55f);
                 const float bend = 1 - render3d::Dot(layers.normal[i], layers.normal[j]);
                 e = std::max(e, std::clamp((bend - 0.35f) * 1.5f, 0.f, 0.6f));
             }

@@ -14,10 +14,10 @@ namespace finish {
 // over eight round sectors). Only pixels whose mask byte is non-zero change; no mask, all.
 void Brush(Image& image, int radius, const std::vector<uint8_t>* mask = nullptr);
 
-// Dark contours where the rendered surfaces part (a jump in depth or a turn of the surface
-// away from the eye) and where one material meets another. inked[m] says which materials
-// get them; colour is multiplied into the picture up to strength.
-void Contours(Image& image, const render3d::Layers& layers, const std::vector<bool>& inked, float strength);
+// Dark contours where the rendered surfaces part (a jump in depth or a sharp turn of the
+// surface) and where one family of ink meets another (Material::ink, 0 for none), darkening
+// the picture up to strength.
+void Contours(Image& image, const render3d::Layers& layers, const render3d::Scene& scene, float strength);
 
 // Which pixels of a rendered picture show a surface at all.
 std::vector<uint8_t> Coverage(const Image& rendered);

@@ -68,6 +68,9 @@ struct Material {
     float emissive = 0;               // lights itself (crowd flashes, lamps)
     // Light that passes under the surface and comes out reddened at the shadow's edge (skin).
     Vec3 scatter;
+    // Which family of contour lines the painted finish draws round it: 0 none; lines run where
+    // one family meets another (skin and trunks) but not inside one (skin and lips).
+    int ink = 0;
     // Painted colour at a point (linear), in place of colour and texture: logos, prints.
     std::function<Vec3(const Vec3&)> paint;
 };

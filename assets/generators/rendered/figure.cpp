@@ -36,26 +36,6 @@ float SmoothStep(float e0, float e1, float x)
 float Gauss(float d2, float width) { return std::exp(-d2 / (width * width)); }
 
 // Shapes placed in a frame.
-// Shapes placed in a frame, every length times k.
-struct Sculptor {
-    Scene& scene;
-    Frame f;
-    float k = 1;
-    render3d::Shape& E(const Vec3& c, const Vec3& r, int m, float blend, const Mat3& turn = Mat3()) const
-    {
-        return scene.Ellipsoid(f.Point(c * k), r * k, m, blend * k, Transpose(f.m * turn));
-    }
-    render3d::Shape& C(const Vec3& a, const Vec3& b, float ra, float rb, int m, float blend) const
-    {
-        return scene.Capsule(f.Point(a * k), f.Point(b * k), ra * k, rb * k, m, blend * k);
-    }
-    render3d::Shape& S(const Vec3& c, float r, int m, float blend) const { return scene.Sphere(f.Point(c * k), r * k, m, blend * k); }
-    render3d::Shape& B(const Vec3& c, const Vec3& half, float round, int m, float blend, const Mat3& turn = Mat3()) const
-    {
-        return scene.Box(f.Point(c * k), half * k, round * k, m, blend * k, Transpose(f.m * turn));
-    }
-};
-
 float SegmentDistance(const Vec3& p, const Vec3& a, const Vec3& b)
 {
     const Vec3 pa = p - a, ba = b - a;
@@ -70,7 +50,7 @@ float BrowDistance(float x, float z, float side, bool female)
     if (u < 0.9f || u > 6.2f) return 10;
     const float t = (u - 0.9f) / 5.3f;
     const float arch = female ? 0.75f : 0.35f;
-    const float centre = 2.45f + arch * std::sin(t * 3.0f) - (female ? 0.35f * t * t : 0.15f * t);
+    const float centre = (female ? 2.8f : 2.45f) + arch * std::sin(t * 3.0f) - (female ? 0.45f * t * t : 0.15f * t);
     // Thick by the nose, thinning out to the tail.
     const float taper = 1.25f - 0.75f * t * t;
     return std::fabs(z - centre) / taper;
@@ -131,8 +111,8 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     // Skin, with what is painted on it rather than sculpted: brows, a short cut, a beard's
     // shadow, the flush of the cheeks, bruises and blood.
     Material skin;
-    skin.specular = female ? 0.22f : 0.32f;
-    skin.shininess = female ? 20 : 26;
+    skin.specular = female ? 0.2f : 0.24f;
+    skin.shininess = female ? 20 : 30;
     skin.sheen = 0.18f;
     skin.scatter = female ? Vec3(0.32f, 0.1f, 0.06f) : Vec3(0.26f, 0.08f, 0.05f);
     const Face fc = face;
@@ -152,9 +132,10 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
             const float side = q.x >= 0 ? 1.f : -1.f;
             const float d = BrowDistance(q.x, q.z, side, female);
             const float thick = female ? 0.26f : 0.42f * fc.brow;
-            const float hair = render3d::Noise3(Vec3(q.x * 6, q.y * 2, q.z * 2));
-            const float b = SmoothStep(thick + 0.18f, thick - 0.15f, d) * (0.7f + 0.3f * hair);
-            c = Mix(c, fc.hair * 0.85f, b * 0.92f);
+            // Hairs slant out along the brow: noise stretched across it.
+            const float hair = render3d::Noise3(Vec3(q.x * 1.5f + q.z * 5.f, q.y * 2, q.z * 9.f - q.x * 2.f));
+            const float b = SmoothStep(thick + 0.2f, thick - 0.2f, d) * (0.55f + 0.45f * hair);
+            c = Mix(c, fc.hair * 0.7f, std::min(1.f, b * 1.05f));
         }
         // A short cut: hair drawn onto the scalp down to the hairline, sideburns by the ears.
         if (fc.hairStyle == HairStyle::Buzz || fc.hairStyle == HairStyle::Shaved || fc.hairStyle == HairStyle::Crop) {
@@ -185,7 +166,10 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
             const float ex = ax - 3.3f;
             const float lid = Gauss(ex * ex + (q.z - 0.9f) * (q.z - 0.9f) * 1.6f, 1.25f) * SmoothStep(6.8f, 8.2f, q.y);
             c = Mix(c, fc.eyeShadow, 0.55f * lid);
-            const float lashes = Gauss(ex * ex * 0.45f + (q.z - 0.28f) * (q.z - 0.28f) * 30.f, 0.6f) * SmoothStep(7.6f, 8.4f, q.y);
+            // The lash line follows the upper edge of the opened eye.
+            const float edge = 0.42f * std::sqrt(std::max(0.f, 1 - ex * ex / 2.6f)) + 0.02f;
+            const float lashes = SmoothStep(0.3f, 0.0f, std::fabs(q.z - edge - 0.12f)) * SmoothStep(1.75f, 1.2f, std::fabs(ex)) *
+                                 SmoothStep(7.8f, 8.6f, q.y);
             c = Mix(c, Vec3(0.01f, 0.008f, 0.008f), std::min(1.f, lashes * 1.4f));
         }
         if (hurt > 0) {
@@ -209,14 +193,16 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         }
         return c;
     };
+    skin.ink = 1;
     const int skinM = scene.AddMaterial(skin);
     Material lips;
-    lips.color = female ? face.lipstick : Mix(face.skin * Vec3(0.86f, 0.62f, 0.6f), face.lips, 0.6f);
+    lips.color = female ? face.lipstick : Mix(face.skin * Vec3(0.8f, 0.55f, 0.52f), face.lips, 0.7f);
     lips.color2 = lips.color * 0.8f;
     lips.texture = Texture::Skin;
-    lips.specular = female ? 0.9f : 0.4f;
-    lips.shininess = female ? 60 : 30;
+    lips.specular = female ? 0.7f : 0.18f;
+    lips.shininess = female ? 50 : 16;
     lips.scatter = Vec3(0.2f, 0.05f, 0.04f);
+    lips.ink = 1;
     const int lipM = scene.AddMaterial(lips);
     Material hair;
     hair.color = face.hair;
@@ -226,66 +212,80 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     hair.specular = 0.35f;
     hair.shininess = 18;
     hair.sheen = 0.2f;
+    hair.ink = 1;
     const int hairM = scene.AddMaterial(hair);
     Material mouth;
     mouth.color = Rgb(60, 14, 16);
     mouth.specular = 0.2f;
+    mouth.ink = 1;
     const int mouthM = scene.AddMaterial(mouth);
     Material teeth;
     teeth.color = Rgb(222, 212, 190);
     teeth.specular = 0.6f;
     teeth.shininess = 40;
+    teeth.ink = 1;
     const int teethM = scene.AddMaterial(teeth);
 
-    const float jw = face.jaw * (female ? 0.88f : 1.f), br = face.brow * (female ? 0.55f : 1.f);
+    const float jw = face.jaw * (female ? 0.84f : 1.f), br = face.brow * (female ? 0.55f : 1.f);
     const float swell = hurt * 0.9f;
+    // A woman's face is shorter below the eyes, her mouth smaller.
+    const float lz = female ? 0.88f : 1.f, mw = female ? 0.86f : 1.f;
+    auto L = [lz](const Vec3& v) { return Vec3(v.x, v.y, v.z < 0 ? v.z * lz : v.z); };
     // Skull, the egg of the face under it, forehead and the ridge of the brow (heavier on a
     // man, swollen over a hurt eye).
     s.E({0, -1.2f, 2.8f}, {7.4f, 9.6f, 9.2f}, skinM, 0);
-    s.E({0, 2.6f, -3.6f}, {6.0f * jw, 6.6f, 7.0f}, skinM, 4.0f);
+    s.E(L({0, 2.6f, -3.6f}), {6.0f * jw, 6.6f, 7.0f * lz}, skinM, 4.0f);
     s.E({0, 3.8f, 4.6f}, {6.0f, 5.6f, 5.6f}, skinM, 2.5f);
     s.E({0, 7.8f, 2.2f}, {5.8f, 1.75f * br + 0.1f, 1.2f * br + 0.15f}, skinM, 1.8f);
-    if (swell > 0) s.E({3.2f, 8.3f, 1.9f}, {2.2f, 1.1f + swell, 1.2f + swell * 0.4f}, skinM, 1.4f);
+    if (swell > 0) s.E({3.2f, 8.2f, 2.3f}, {2.2f, 0.9f + 0.5f * swell, 1.0f + swell * 0.3f}, skinM, 1.4f);
     // Cheekbones; the left one puffs up when hurt.
     for (int side = -1; side <= 1; side += 2) {
         const float sx = static_cast<float>(side);
         s.E({4.6f * sx, 5.0f, -1.0f}, {1.6f * face.cheek, 2.2f, 1.1f}, skinM, 3.5f);
     }
     if (swell > 0) s.E({3.9f, 6.6f, -1.7f}, {1.9f, 1.7f + swell * 0.6f, 1.4f}, skinM, 1.5f);
+    if (female) {
+        // The round of the cheeks under the eyes.
+        for (int side = -1; side <= 1; side += 2)
+            s.E({3.7f * static_cast<float>(side), 6.8f, -3.4f}, {1.9f, 1.6f, 1.5f}, skinM, 3.0f);
+    }
     // The muzzle round the teeth, the jaw's line down to the chin.
-    s.E({0, 6.5f, -6.1f}, {3.9f, 3.3f, 3.3f}, skinM, 2.4f);
+    s.E(L({0, 6.5f, -6.1f}), {3.9f, 3.3f, 3.3f}, skinM, 2.4f);
     for (int side = -1; side <= 1; side += 2) {
         const float sx = static_cast<float>(side);
-        s.C({5.2f * sx * jw, -1.3f, -6.6f}, {2.5f * sx, 6.3f, -9.6f}, 1.0f, 1.2f, skinM, 3.0f);
+        s.C(L({5.2f * sx * jw, -1.3f, -6.6f}), L({2.5f * sx, 6.3f, -9.6f}), 1.0f, 1.2f, skinM, 3.0f);
     }
-    s.S({0, 7.4f, -9.6f}, 2.05f * face.chin, skinM, 2.2f);
+    s.S(L({0, 7.4f, -9.6f}), 2.05f * face.chin, skinM, 2.2f);
     // Nose: bridge, tip, wings; a broken one sits crooked.
     const float nl = face.noseLength, nw = face.noseWidth * (female ? 0.85f : 1.f), crook = face.noseCrook;
-    s.C({0, 8.7f, 0.4f}, {crook, 10.3f, -3.3f * nl}, 0.62f * nw, 0.9f * nw, skinM, 1.1f);
-    s.S({crook * 0.9f, 10.45f, -4.1f * nl}, 1.02f * nw, skinM, 0.9f);
+    s.C({0, 8.7f, 0.4f}, L({crook, 10.3f, -3.3f * nl}), 0.62f * nw, 0.9f * nw, skinM, 1.1f);
+    s.S(L({crook * 0.9f, 10.45f, -4.1f * nl}), 1.02f * nw, skinM, 0.9f);
     for (int side = -1; side <= 1; side += 2) {
         const float sx = static_cast<float>(side);
-        s.S({1.25f * sx * nw + crook * 0.5f, 9.45f, -4.5f * nl}, 0.8f * nw, skinM, 0.8f);
-        render3d::Shape& nostril = s.S({0.58f * sx * nw + crook * 0.6f, 9.75f, -5.15f * nl}, 0.27f, skinM, 0.3f);
+        s.S(L({1.25f * sx * nw + crook * 0.5f, 9.45f, -4.5f * nl}), 0.8f * nw, skinM, 0.8f);
+        render3d::Shape& nostril = s.S(L({0.58f * sx * nw + crook * 0.6f, 9.75f, -5.15f * nl}), 0.27f, skinM, 0.3f);
         nostril.subtract = true;
     }
     // Lips, the line between them, and an open mouth with its teeth.
     const float lf = face.lipsFull * (female ? 1.25f : 1.f);
     const float drop = open * 1.7f;
-    s.E({0, 9.4f, -6.55f}, {2.3f, 0.85f, 0.55f * lf}, lipM, 0.55f);
-    s.E({0, 9.2f - 0.2f * open, -7.45f - drop}, {2.0f, 0.9f, 0.65f * lf}, lipM, 0.55f);
+    // Upper lip in two halves, dipping at the middle; the lower lip fuller.
+    for (int side = -1; side <= 1; side += 2)
+        s.E(L({0.85f * static_cast<float>(side) * mw, 9.35f, -6.5f}), {1.45f * mw, 0.78f, 0.55f * lf}, lipM, 0.6f,
+            Mat3::RotateY(0.18f * static_cast<float>(side)));
+    s.E(L({0, 9.15f - 0.2f * open, -7.5f - drop}), {1.9f * mw, 0.9f, 0.7f * lf}, lipM, 0.7f);
     for (int side = -1; side <= 1; side += 2) {
         // Corners of the mouth, up for a smile.
         const float sx = static_cast<float>(side);
-        s.S({2.2f * sx, 8.6f, -7.0f + face.smile * 0.5f - drop * 0.4f}, 0.45f, skinM, 0.5f);
+        s.S(L({2.2f * sx * mw, 8.6f, -7.0f + face.smile * 0.5f - drop * 0.4f}), 0.45f, skinM, 0.5f);
     }
     if (open > 0.05f) {
-        render3d::Shape& cavity = s.E({0, 9.9f, -7.05f - drop * 0.5f}, {1.85f, 1.6f, 0.2f + drop * 0.5f}, skinM, 0.35f);
+        render3d::Shape& cavity = s.E(L({0, 9.9f, -7.05f - drop * 0.5f}), {1.85f * mw, 1.6f, 0.2f + drop * 0.5f}, skinM, 0.35f);
         cavity.subtract = true;
-        s.E({0, 7.9f, -7.1f - drop * 0.5f}, {1.7f, 1.2f, 0.4f + drop * 0.45f}, mouthM, 0);
-        s.E({0, 8.5f, -6.85f}, {1.45f, 0.6f, 0.32f}, teethM, 0.1f);
+        s.E(L({0, 7.9f, -7.1f - drop * 0.5f}), {1.7f * mw, 1.2f, 0.4f + drop * 0.45f}, mouthM, 0);
+        s.E(L({0, 8.5f, -6.85f}), {1.45f * mw, 0.6f, 0.32f}, teethM, 0.1f);
     } else {
-        render3d::Shape& line = s.C({-2.1f, 10.0f, -7.0f}, {2.1f, 10.0f, -7.0f}, 0.12f, 0.12f, skinM, 0.25f);
+        render3d::Shape& line = s.C(L({-2.1f * mw, 10.0f, -7.0f}), L({2.1f * mw, 10.0f, -7.0f}), 0.12f, 0.12f, skinM, 0.25f);
         line.subtract = true;
     }
     // Ears, by the side of the head, tilted back.
@@ -300,10 +300,11 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     // after the cut so that it stays whole; it looks at the gaze point.
     for (int side = -1; side <= 1; side += 2) {
         const float sx = static_cast<float>(side);
-        const Vec3 local{3.2f * sx, 7.1f, 0.0f};
-        s.S(local, 1.4f, skinM, 0.5f);
-        const float closed = std::max(face.eyesClosed, sx > 0 ? hurt * 0.6f : 0.f);
-        const float opening = (female ? 0.82f : 0.74f) * (1 - closed) * (1 - 0.35f * face.squint);
+        const Vec3 local{3.2f * sx, female ? 7.3f : 7.1f, 0.0f};
+        const float ball = female ? 1.33f : 1.27f;
+        s.S(local, ball + 0.13f, skinM, 0.5f);
+        const float closed = std::max(face.eyesClosed, sx > 0 ? (face.damage == 2 ? 0.55f : 0.2f * hurt) : 0.f);
+        const float opening = (female ? 0.9f : 0.74f) * (1 - closed) * (1 - 0.35f * face.squint);
         if (opening > 0.05f) {
             render3d::Shape& cut = s.E(local + Vec3(0, 1.2f, 0.05f), {1.55f, 0.62f, opening}, skinM, 0.12f,
                                        Mat3::RotateY(0.12f * sx));
@@ -322,8 +323,9 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
             if (c > 0.83f) return iris * 0.3f;
             return Rgb(214, 204, 192);
         };
+        eye.ink = 1;
         const int eyeM = scene.AddMaterial(eye);
-        s.S(local, 1.27f, eyeM, 0);
+        s.S(local, ball, eyeM, 0);
     }
     // Hair with a body of its own.
     switch (face.hairStyle) {
@@ -344,7 +346,7 @@ Boxer BlueBoxer()
     Boxer b;
     b.face.skin = Rgb(150, 98, 68);
     b.face.skinShade = Rgb(112, 68, 46);
-    b.face.lips = Rgb(110, 58, 52);
+    b.face.lips = Rgb(84, 42, 40);
     b.face.hair = Rgb(22, 16, 14);
     b.face.eyes = Rgb(58, 34, 20);
     b.face.hairStyle = HairStyle::Buzz;
@@ -366,7 +368,7 @@ Boxer RedBoxer()
     Boxer b;
     b.face.skin = Rgb(218, 166, 130);
     b.face.skinShade = Rgb(176, 116, 86);
-    b.face.lips = Rgb(170, 92, 84);
+    b.face.lips = Rgb(160, 80, 76);
     b.face.hair = Rgb(52, 34, 24);
     b.face.eyes = Rgb(70, 50, 30);
     b.face.hairStyle = HairStyle::Crop;
@@ -393,17 +395,17 @@ Joints Solve(const Pose& pose)
                                     Mat3::RotateZ(pose.waistYaw) * Mat3::RotateX(-pose.waistLean) * Mat3::RotateY(pose.waistSide));
     j.chest = waist.Then({0, 0, 16},
                          Mat3::RotateZ(pose.chestYaw) * Mat3::RotateX(-pose.chestLean) * Mat3::RotateY(pose.chestSide));
-    const Frame neck = j.chest.Then({0, -1.5f, 27}, Mat3::RotateX(-pose.neckLean));
+    const Frame neck = j.chest.Then({0, -1.5f, pose.neckLength}, Mat3::RotateX(-pose.neckLean));
     j.head = neck.Then({0, 2.2f, 16},
                        Mat3::RotateZ(pose.headYaw) * Mat3::RotateX(-pose.headTilt) * Mat3::RotateY(pose.headRoll));
     for (int side = 0; side < 2; ++side) {
         const float sx = side == 0 ? 1.f : -1.f;
         j.wrist[side] = j.body.Point(pose.wrist[side]);
         // A raised arm lifts its shoulder.
-        const Vec3 rest = j.chest.Point({17.5f * sx, -1.0f, 23.0f});
+        const Vec3 rest = j.chest.Point({pose.shoulderHalf * sx, -1.0f, 23.0f});
         const float lift = Clamp01(Dot(Normalize(j.wrist[side] - rest), j.chest.Dir({0, 0, 1})));
         j.shoulder[side] = rest + j.chest.Dir({-1.2f * sx * lift, 0, 2.8f * lift});
-        j.elbow[side] = SolveJoint(j.shoulder[side], j.wrist[side], 29, 26, j.body.Dir(pose.elbowHint[side]));
+        j.elbow[side] = SolveJoint(j.shoulder[side], j.wrist[side], pose.upperArm, pose.foreArm, j.body.Dir(pose.elbowHint[side]));
     }
     return j;
 }
@@ -436,7 +438,8 @@ void AddHand(Scene& scene, const Frame& wrist, const Hand& hand, int skin)
     // The thumb leaves the palm's side toward the front.
     const float spread = hand.thumbSpread, tc = hand.thumbCurl;
     Vec3 at{2.9f * k, 1.8f * k, -0.6f * k};
-    Vec3 dir = Normalize(Vec3(0.55f + 0.5f * spread, 0.75f, -0.45f - 0.3f * spread));
+    Vec3 dir = render3d::Length(hand.thumbAim) > 0 ? Normalize(hand.thumbAim)
+                                                   : Normalize(Vec3(0.55f + 0.5f * spread, 0.75f, -0.45f - 0.3f * spread));
     static const float thumb[3] = {3.4f, 2.9f, 2.4f};
     for (int seg = 0; seg < 3; ++seg) {
         const Vec3 end = at + dir * (thumb[seg] * k);
@@ -460,19 +463,39 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
     skinMat.shininess = 38;
     skinMat.sheen = 0.2f;
     skinMat.scatter = Vec3(0.24f, 0.08f, 0.05f);
+    const Joints j = Solve(pose);
+    if (boxer.bodyDamage > 0) {
+        // Punches to the body leave their marks over the ribs and the liver.
+        const Mat3 chestLocal = j.chest.ToLocal();
+        const Vec3 chestAt = j.chest.t;
+        const float hurt = boxer.bodyDamage == 1 ? 0.6f : 1.f;
+        const Vec3 skinC = boxer.face.skin, shade = boxer.face.skinShade;
+        skinMat.texture = Texture::None;
+        skinMat.paint = [chestLocal, chestAt, hurt, skinC, shade](const Vec3& p) {
+            const Vec3 q = chestLocal.Apply(p - chestAt);
+            Vec3 c = Mix(skinC, shade, 0.4f * render3d::Fbm(p * 0.28f, 3));
+            const float ribs = Gauss((q.x + 9) * (q.x + 9) + (q.z - 2) * (q.z - 2) * 0.7f, 5.5f) * SmoothStep(2, 7, q.y);
+            const float liver = Gauss((q.x - 8) * (q.x - 8) + (q.z + 4) * (q.z + 4), 4.f) * SmoothStep(2, 7, q.y);
+            const float mottle = 0.7f + 0.5f * render3d::Noise3(p * 0.9f);
+            c = Mix(c, Vec3(0.16f, 0.03f, 0.09f), std::min(0.85f, hurt * 0.9f * ribs * mottle));
+            c = Mix(c, Vec3(0.3f, 0.06f, 0.1f), std::min(0.7f, hurt * hurt * 0.8f * liver * mottle));
+            return c;
+        };
+    }
+    skinMat.ink = 1;
     const int skin = scene.AddMaterial(skinMat);
     Material areolaMat = skinMat;
     areolaMat.color = boxer.face.skinShade * Vec3(0.75f, 0.62f, 0.62f);
     areolaMat.texture = Texture::None;
+    areolaMat.ink = 1;
     const int areola = scene.AddMaterial(areolaMat);
 
-    const Joints j = Solve(pose);
     const Frame& body = j.body;
     const Frame pelvis = body.Then(pose.pelvis, Mat3::RotateZ(pose.hipYaw) * Mat3::RotateX(-pose.hipTilt));
     const Frame waist = pelvis.Then({0, 0, 14},
                                     Mat3::RotateZ(pose.waistYaw) * Mat3::RotateX(-pose.waistLean) * Mat3::RotateY(pose.waistSide));
     const Frame& chest = j.chest;
-    const Frame neck = chest.Then({0, -1.5f, 27}, Mat3::RotateX(-pose.neckLean));
+    const Frame neck = chest.Then({0, -1.5f, pose.neckLength}, Mat3::RotateX(-pose.neckLean));
 
     // Trunks: satin, a wide waistband, a stripe down each side.
     Material trunksMat;
@@ -494,6 +517,7 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
         if (q.z < -16.2f) c = Mix(c, trim, SmoothStep(-16.2f, -16.6f, q.z));
         return c;
     };
+    trunksMat.ink = 2;
     const int trunksM = scene.AddMaterial(trunksMat);
     Material bandMat;
     bandMat.color = kit.trim;
@@ -509,6 +533,7 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
         const float l = std::fabs(std::fabs(q.z - 15.0f) - 1.2f);
         return Mix(trim, bandTrim, SmoothStep(0.45f, 0.2f, l));
     };
+    bandMat.ink = 2;
     const int bandM = scene.AddMaterial(bandMat);
 
     // Legs and trunks.
@@ -570,10 +595,12 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
                     if (h > 16.2f) c = c * 0.8f;
                     return c;
                 };
+                bootMat.ink = 4;
                 const int boot = scene.AddMaterial(bootMat);
                 Material soleMat;
                 soleMat.color = Rgb(28, 24, 22);
                 soleMat.specular = 0.2f;
+                soleMat.ink = 4;
                 const int sole = scene.AddMaterial(soleMat);
                 scene.Capsule(ankle - up * 1.0f, ankle + up * 17.0f, 5.2f, 5.0f, boot, 0);
                 const Vec3 footUp = body.Dir({0, 0, 1});
@@ -611,11 +638,15 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
         }
         // The six pack: a raised plate with grooves across and down it.
         w.B({0, 8.4f, 5.0f}, {5.2f, 2.0f, 9.0f}, 2.4f, skin, 3.6f);
-        render3d::Shape& middle = w.C({0, 11.1f, -5.0f}, {0, 11.1f, 15.0f}, 0.26f, 0.26f, skin, 1.2f);
+        render3d::Shape& middle = w.C({0, 11.0f, -4.0f}, {0, 11.0f, 14.5f}, 0.22f, 0.22f, skin, 1.4f);
         middle.subtract = true;
-        for (const float z : {4.2f, 9.8f}) {
-            render3d::Shape& groove = w.C({-5.0f, 10.6f, z}, {5.0f, 10.6f, z + 0.4f}, 0.2f, 0.2f, skin, 1.3f);
-            groove.subtract = true;
+        for (const float z : {0.8f, 5.6f, 10.4f}) {
+            // Each groove bows down a little toward the sides.
+            for (int side = -1; side <= 1; side += 2) {
+                render3d::Shape& groove = w.C({0.6f * static_cast<float>(side), 10.9f, z}, {4.8f * static_cast<float>(side), 10.2f, z - 0.8f},
+                                              0.18f, 0.18f, skin, 1.5f);
+                groove.subtract = true;
+            }
         }
         render3d::Shape& navel = w.S({0, 10.6f, -4.5f}, 0.5f, skin, 0.5f);
         navel.subtract = true;
@@ -661,6 +692,7 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
     gloveMat.specular = 1.1f;
     gloveMat.shininess = 55;
     gloveMat.sheen = 0.25f;
+    gloveMat.ink = 3;
     const int glove = scene.AddMaterial(gloveMat);
     Material cuffMat;
     cuffMat.color = kit.trim;
@@ -668,6 +700,7 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
     cuffMat.texture = Texture::Leather;
     cuffMat.specular = 0.5f;
     cuffMat.shininess = 30;
+    cuffMat.ink = 3;
     const int cuff = scene.AddMaterial(cuffMat);
     for (int side = 0; side < 2; ++side) {
         const Vec3 shoulder = j.shoulder[side], elbow = j.elbow[side], wrist = j.wrist[side];

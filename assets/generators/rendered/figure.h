@@ -21,6 +21,26 @@ struct Frame {
     Mat3 ToLocal() const;  // world to local, for the shapes' rotations
 };
 
+// Shapes placed in a frame, every length times k.
+struct Sculptor {
+    render3d::Scene& scene;
+    Frame f;
+    float k = 1;
+    render3d::Shape& E(const Vec3& c, const Vec3& r, int m, float blend, const Mat3& turn = Mat3()) const
+    {
+        return scene.Ellipsoid(f.Point(c * k), r * k, m, blend * k, Frame{f.m * turn, Vec3()}.ToLocal());
+    }
+    render3d::Shape& C(const Vec3& a, const Vec3& b, float ra, float rb, int m, float blend) const
+    {
+        return scene.Capsule(f.Point(a * k), f.Point(b * k), ra * k, rb * k, m, blend * k);
+    }
+    render3d::Shape& S(const Vec3& c, float r, int m, float blend) const { return scene.Sphere(f.Point(c * k), r * k, m, blend * k); }
+    render3d::Shape& B(const Vec3& c, const Vec3& half, float round, int m, float blend, const Mat3& turn = Mat3()) const
+    {
+        return scene.Box(f.Point(c * k), half * k, round * k, m, blend * k, Frame{f.m * turn, Vec3()}.ToLocal());
+    }
+};
+
 enum class HairStyle { Shaved, Buzz, Crop, Waves };
 
 struct Face {
@@ -53,7 +73,8 @@ struct Kit {
 struct Boxer {
     Face face;
     Kit kit;
-    float bulk = 1;  // muscle
+    float bulk = 1;      // muscle
+    int bodyDamage = 0;  // bruised ribs: 0 none, 1 hurt, 2 badly hurt
 };
 
 // The player's man in blue and the opponent in red, as the result and corner pictures show them.
@@ -83,6 +104,8 @@ struct Pose {
     Vec3 kneeHint[2]{{0.15f, 1, 0}, {-0.15f, 1, 0}};
     float footYaw[2]{0.15f, -0.3f};
     bool boots = true;
+    float shoulderHalf = 17.5f, upperArm = 29, foreArm = 26;
+    float neckLength = 27;
 };
 
 // Adds the posed boxer, each part in its own union group after whatever is in the scene.
@@ -106,8 +129,19 @@ struct Hand {
     float curl[4]{0.3f, 0.35f, 0.4f, 0.45f};  // index .. little finger
     float thumbCurl = 0.2f;
     float thumbSpread = 0.5f;
+    Vec3 thumbAim;  // where the thumb points from its root, in the hand's frame; none: by spread
     float size = 1;
 };
 void AddHand(render3d::Scene& scene, const Frame& wrist, const Hand& hand, int skin);
+
+// The ring-card girl in her sequinned dress, posed by pose (arm lengths and shoulders her own),
+// her hands closing on a card whose front is the rectangle card (centre, half width and half
+// height along the given axes, facing -normal). Returns the card's material.
+struct Card {
+    Vec3 centre, across, up, normal;  // across and up are unit vectors in the card's plane
+    float halfWidth = 10, halfHeight = 7;
+};
+int AddCardGirl(render3d::Scene& scene, const Pose& pose, const Card& card, const Vec3& gaze);
+Face CardGirlFace();
 
 }  // namespace figure

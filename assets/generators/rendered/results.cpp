@@ -156,13 +156,12 @@ render3d::Settings RingLamps(const Vec3& key, const Vec3& rimLeft, const Vec3& r
 }
 
 // One result picture: the ring rendered from the camera over the painted stands, one brush
-// over the rendered part, contours round the people (the materials from firstPerson on),
+// over the rendered part, contours round the people (their materials carry the ink),
 // then the headline shading down to its colour and the band for the result text.
 struct Shot {
     render3d::Camera camera;
     render3d::Settings light;
     StandsView stands;
-    int firstPerson = 0;
     const char* headline = "";
     double r = 1, g = 1, b = 1;
 };
@@ -176,9 +175,7 @@ bool WriteResult(render3d::Scene& scene, const Shot& shot, const std::string& pa
     type::Blend(image, ring, 0, 0);
     const std::vector<uint8_t> mask = finish::Coverage(ring);
     finish::Brush(image, 2, &mask);
-    std::vector<bool> inked(scene.materials.size(), false);
-    for (size_t m = static_cast<size_t>(shot.firstPerson); m < inked.size(); ++m) inked[m] = true;
-    finish::Contours(image, layers, inked, 0.7f);
+    finish::Contours(image, layers, scene, 0.7f);
     finish::Palette(image, 0.6f);
     Headline(image, shot.headline, shot.r, shot.g, shot.b);
     TextBand(image);
@@ -199,7 +196,6 @@ bool Victory(const std::string& gfx)
     render3d::Scene scene = RingScene();
     AddConfetti(scene, Vec3(0, 40, 190), Vec3(160, 120, 90), 110);
     Shot shot;
-    shot.firstPerson = static_cast<int>(scene.materials.size());
     figure::Pose p;
     p.heading = 3.14159f;
     p.chestLean = -0.06f;
@@ -239,7 +235,6 @@ bool Draw(const std::string& gfx)
 {
     render3d::Scene scene = RingScene();
     Shot shot;
-    shot.firstPerson = static_cast<int>(scene.materials.size());
     const Vec3 touch(0, -4, 134);
     for (int side = 0; side < 2; ++side) {
         const bool red = side == 0;
@@ -288,7 +283,6 @@ bool Lost(const std::string& gfx)
 {
     render3d::Scene scene = RingScene();
     Shot shot;
-    shot.firstPerson = static_cast<int>(scene.materials.size());
     figure::Pose down;
     down.fall = 1.5708f;
     down.heading = -1.25f;
