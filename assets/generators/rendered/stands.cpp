@@ -289,8 +289,16 @@ void DrawFan(cairo_t* cr, const Fan& f, double x, double y, double r, const Ligh
         const double ex = (sx + hx) / 2 + dir * r * 0.5, ey = (sy + hy) / 2 + r * 0.2;
         Limb(cr, sx, sy, ex, ey, sleeveW, Lit(f.cloth, 0.85, l));
         Limb(cr, ex, ey, hx, hy, fore, Lit(f.skin, 0.95, l));
-        Ellipse(cr, hx, hy - r * 0.1, r * 0.36, r * 0.42);
-        ShadeFill(cr, hx, hy - r * 0.1, r * 0.36, r * 0.42, f.skin, side, l);
+        // A fist: knuckles across the top, the thumb folded over the front.
+        Ellipse(cr, hx, hy - r * 0.15, r * 0.4, r * 0.36);
+        ShadeFill(cr, hx, hy - r * 0.15, r * 0.4, r * 0.36, f.skin, side, l);
+        if (r > 5) {
+            cairo_move_to(cr, hx - r * 0.28, hy - r * 0.05);
+            cairo_line_to(cr, hx + r * 0.2, hy - r * 0.12);
+            cairo_set_line_width(cr, r * 0.08);
+            SetColour(cr, Lit(Scale(f.skin, 0.55), 1, l), 0.7);
+            cairo_stroke(cr);
+        }
         return std::pair<double, double>(hx, hy);
     };
     switch (f.cheer) {
@@ -492,13 +500,13 @@ Image PaintStands(const StandsView& v)
         cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
         for (int i = 0; i < v.width / 40; ++i) {
             const double fx = dice.Range(0, v.width), fy = dice.Range(v.backY - v.backSize * 2, v.frontY);
-            const double fr = dice.Range(2, 5) * std::max(1.0, v.frontSize / 10);
-            cairo_pattern_t* g = cairo_pattern_create_radial(fx, fy, 0, fx, fy, fr * 3);
+            const double fr = dice.Range(0.1, 0.25) * v.frontSize;
+            cairo_pattern_t* g = cairo_pattern_create_radial(fx, fy, 0, fx, fy, fr * 2.5);
             cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.95, 0.9);
             cairo_pattern_add_color_stop_rgba(g, 0.2, 1, 0.95, 0.85, 0.35);
             cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.9, 0.8, 0);
             cairo_set_source(cr, g);
-            cairo_arc(cr, fx, fy, fr * 3, 0, 2 * Pi);
+            cairo_arc(cr, fx, fy, fr * 2.5, 0, 2 * Pi);
             cairo_fill(cr);
             cairo_pattern_destroy(g);
         }
