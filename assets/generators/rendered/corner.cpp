@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/finish.h"
-#include "figure.h"
+#include "common/figure.h"
 #include "paint.h"
 #include "rig.h"
 #include "rendered.h"

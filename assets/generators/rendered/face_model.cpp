@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/finish.h"
-#include "figure.h"
+#include "common/figure.h"
 #include "rendered.h"
 
 using render3d::Vec3;

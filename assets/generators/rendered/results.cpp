@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/finish.h"
-#include "figure.h"
+#include "common/figure.h"
 #include "paint.h"
 #include "rendered.h"
 #include "rig.h"

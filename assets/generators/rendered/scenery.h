@@ -1,9 +1,8 @@
 // Rendered pieces shared by the scene pictures: icons, crowds, lit props.
 #pragma once
 
-#include <cstdint>
-
 #include "common/image.h"
+#include "common/stands.h"
 
 // A boxing glove, three-quarter view, transparent around it.
 Image RenderGloveIcon(bool red, int size);
@@ -12,17 +11,3 @@ Image RenderBootIcon(int size);
 // Spectators in the stands under the arena lamps; seed picks the crowd, light 0..1.
 Image RenderCrowd(int seed, int width, int height, float light);
 
-// Where the rows of a painted crowd fall in a picture, and how the ring lights them.
-struct StandsView {
-    int width = 800, height = 600;
-    double frontY = 420, backY = 150;    // shoulder lines of the nearest and furthest rows
-    double frontSize = 14, backSize = 4; // their head sizes, pixels
-    int rows = 9;
-    double light = 1;                    // how much of the ring's light reaches them
-    double focusBlur = 0, backBlur = 0;  // out of focus behind the action, pixels
-    double ringX = 0.5;                  // where the ring lies across the picture, 0..1
-    uint32_t seed = 1;
-    bool flashes = true;
-};
-// The crowd in the stands, painted from the back row forward; opaque.
-Image PaintStands(const StandsView& view);

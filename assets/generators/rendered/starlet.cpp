@@ -2,7 +2,7 @@
 // hair, both hands closing on the sides of the round card.
 #include <cmath>
 
-#include "figure.h"
+#include "common/figure.h"
 
 namespace figure {
 
@@ -49,6 +49,7 @@ Face CardGirlFace()
     face.lipstick = Rgb(178, 22, 42);
     face.eyeShadow = Rgb(120, 76, 96);
     face.hair = Rgb(120, 84, 48);
+    face.beardColour = face.hair;
     face.eyes = Rgb(70, 110, 150);
     face.hairStyle = HairStyle::Waves;
     face.jaw = 0.95f;

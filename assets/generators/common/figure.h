@@ -41,25 +41,36 @@ struct Sculptor {
     }
 };
 
-enum class HairStyle { Shaved, Buzz, Crop, Waves };
+enum class HairStyle { Shaved, Buzz, Crop, Afro, Cornrows, Receding, Mohawk, HighTop, Twists, Swept, Bald, Waves };
+enum class Beard { None, Stubble, Moustache, Goatee, Full, ChinStrap };
 
 struct Face {
-    Vec3 skin, skinShade, lips, hair, eyes;
+    Vec3 skin, skinShade, lips, hair, beardColour, eyes;
     HairStyle hairStyle = HairStyle::Buzz;
-    float stubble = 0;      // shadow of a shaved beard, 0..1
-    float beard = 0;        // a short full beard, 0..1
-    float moustache = 0;
-    float jaw = 1, brow = 1, cheek = 1, noseWidth = 1, noseLength = 1, lipsFull = 1, chin = 1;
-    float noseCrook = 0;    // a broken nose sits off the middle
+    Beard beard = Beard::None;
+    float stubble = 0;      // shadow of a shaved beard, 0..1, under any beard
+    // Proportions, 1 the average man.
+    float width = 1, length = 1;  // of the head, and of the face below the eyes
+    float jaw = 1, brow = 1, cheek = 1, chin = 1;
+    float noseWidth = 1, noseLength = 1, noseCrook = 0;  // a broken nose sits off the middle
+    float lipsFull = 1, mouthWidth = 1;
+    float eyeSize = 1, eyeOpen = 1, eyeTilt = 0;  // tilt: outer corners up
+    float crease = 1;       // the fold over the upper lid; low for a single lid
+    float browThick = 1, browArch = 0.5f, browLow = 0;
+    float earSize = 1;
     float size = 1;
     bool female = false;    // a softer jaw and brow, lashes, lipstick and eye shadow
     Vec3 eyeShadow, lipstick;
+    // Marks of the trade.
+    bool scar = false, cut = false, bruise = false, cauliflower = false;
+    int plaster = 0;        // 0 none, 1 over the brow, 2 across the nose, 3 on the cheekbone
+    int swollen = 0;        // a puffed eye: 0 none, 1 his left, -1 his right
     // Expression.
     float mouthOpen = 0;    // 0 shut .. 1 a shout
     float smile = 0;
     float eyesClosed = 0;   // 0 open .. 1 shut
-    float squint = 0;       // lower lids up, brows down
-    // Punishment taken: 0 none, 1 hurt, 2 badly hurt.
+    float squint = 0;       // lower lids up
+    // Punishment taken in this fight: 0 none, 1 hurt, 2 badly hurt.
     int damage = 0;
 };
 
@@ -113,10 +124,14 @@ void AddBoxer(render3d::Scene& scene, const Pose& pose, const Boxer& boxer, cons
 
 // Joints of the posed body, for props that must meet them (a card in the hands).
 struct Joints {
-    Frame body, chest, head;
+    Frame body, pelvis, waist, chest, neck, head;
     Vec3 shoulder[2], elbow[2], wrist[2];
 };
 Joints Solve(const Pose& pose);
+
+// The boxer's trunk from the waist to the shoulders, every surface moved out by inflate:
+// inflated, it is the body of what he wears over it.
+void AddTrunk(render3d::Scene& scene, const Joints& joints, float bulk, float inflate, int material);
 
 // Helpers shared with the other figures.
 // Elbow or knee of a two-bone limb reaching for target, bent toward hint; target may be pulled in.

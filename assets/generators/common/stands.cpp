@@ -1,6 +1,5 @@
-// The crowd in the stands, painted: rows of people from the dark back of the hall down to the
-// ringside seats, each with a face, hair, clothes and a way of cheering of his own, lit from
-// the ring and fading into the haze with distance.
+// Each of the crowd has a face, hair, clothes and a way of cheering of his own; the rows are
+// lit from the ring and fade into the haze with distance.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -9,7 +8,7 @@
 
 #include <cairo.h>
 
-#include "scenery.h"
+#include "common/stands.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "figure.h"
+#include "common/figure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,26 +43,62 @@ float SegmentDistance(const Vec3& p, const Vec3& a, const Vec3& b)
     return Length(pa - ba * h);
 }
 
-// Distance in the face's x-z plane to a brow: a curve from the nose side over the eye.
-float BrowDistance(float x, float z, float side, bool female)
+// Distance in the face's x-z plane to a brow: a curve from the nose side over the eye,
+// thick by the nose and thinning out to the tail.
+float BrowDistance(float x, float z, float side, const Face& f)
 {
     const float u = x * side;  // 0 at the middle, out to the temple
     if (u < 0.9f || u > 6.2f) return 10;
     const float t = (u - 0.9f) / 5.3f;
-    const float arch = female ? 0.75f : 0.35f;
-    const float centre = (female ? 2.8f : 2.45f) + arch * std::sin(t * 3.0f) - (female ? 0.45f * t * t : 0.15f * t);
-    // Thick by the nose, thinning out to the tail.
+    const float arch = f.female ? 0.75f : 0.2f + 0.5f * f.browArch;
+    const float centre = (f.female ? 2.8f : 2.45f) - 0.35f * f.browLow + arch * std::sin(t * 3.0f) -
+                         (f.female ? 0.45f * t * t : 0.15f * t);
     const float taper = 1.25f - 0.75f * t * t;
     return std::fabs(z - centre) / taper;
 }
 
 // Where the hair of a short cut ends on the head, by depth: high on the forehead, over the
-// ears, low at the nape.
-float HairlineZ(float y)
+// ears, low at the nape; a receding line climbs at the temples.
+float HairlineZ(float x, float y, float recede)
 {
-    if (y > 5) return 5.6f - 0.25f * (y - 5);
-    if (y > -1) return 2.6f + 3.0f * (y + 1) / 6;
-    return 2.6f - 8.5f * std::min(1.f, (-1 - y) / 8);
+    float line;
+    if (y > 5)
+        line = 5.6f - 0.25f * (y - 5);
+    else if (y > -1)
+        line = 2.6f + 3.0f * (y + 1) / 6;
+    else
+        line = 2.6f - 8.5f * std::min(1.f, (-1 - y) / 8);
+    return line + recede * SmoothStep(1.0f, 4.5f, std::fabs(x)) * SmoothStep(1.f, 6.f, y);
+}
+
+// How much of the beard grows at a point of the face, for each kind.
+float BeardCover(const Face& f, const Vec3& q)
+{
+    const float ax = std::fabs(q.x);
+    const float jawBand = SmoothStep(-2.0f, -4.6f, q.z - 0.25f * std::max(0.f, q.y - 4));
+    const float cheekLine = SmoothStep(-1.2f, -3.4f, q.z + 0.35f * (6.5f - ax));
+    const float front = SmoothStep(-2.5f, 0.5f, q.y);
+    const float whole = jawBand * cheekLine * front;
+    const float lips = Gauss(q.x * q.x * 0.35f + (q.z + 7.1f) * (q.z + 7.1f), 0.9f) * SmoothStep(8.5f, 9.5f, q.y);
+    const float moustache = Gauss(q.x * q.x * 0.18f + (q.z + 5.9f) * (q.z + 5.9f) * 2.5f, 1.0f) * SmoothStep(8.f, 9.5f, q.y);
+    const float chin = Gauss(q.x * q.x * 0.25f + (q.z + 9.6f) * (q.z + 9.6f) * 0.5f, 1.6f) * SmoothStep(5.f, 8.f, q.y);
+    // Round the mouth from the moustache's ends down to the chin.
+    const float ring = Gauss((ax - 2.4f) * (ax - 2.4f) * 2 + (q.z + 8.0f) * (q.z + 8.0f) * 0.3f, 1.0f) * SmoothStep(6.f, 8.5f, q.y);
+    const float jawLine = Gauss((q.z + 0.42f * (8.f - ax) + 7.f) * (q.z + 0.42f * (8.f - ax) + 7.f), 1.0f) * jawBand * front;
+    switch (f.beard) {
+    case Beard::None:
+    case Beard::Stubble:
+        return 0;
+    case Beard::Moustache:
+        return std::min(1.f, moustache * 1.7f);
+    case Beard::Goatee:
+        return std::min(1.f, std::max(std::max(moustache * 1.6f, chin * 1.4f), ring * 1.2f)) * (1 - lips);
+    case Beard::Full:
+        return std::min(1.f, std::max(whole, moustache * 1.6f)) * (1 - lips);
+    case Beard::ChinStrap:
+        return std::min(1.f, jawLine * 1.4f + chin * 0.8f) * (1 - lips);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -107,16 +143,17 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     const Vec3 origin = head.t;
     const bool female = face.female;
     const float open = face.mouthOpen, hurt = face.damage == 0 ? 0.f : (face.damage == 1 ? 0.6f : 1.f);
+    const HairStyle style = face.hairStyle;
 
-    // Skin, with what is painted on it rather than sculpted: brows, a short cut, a beard's
-    // shadow, the flush of the cheeks, bruises and blood.
+    // Skin, with what is painted on it rather than sculpted: brows, a short cut, a beard,
+    // the flush of the cheeks, scars, bruises and blood.
     Material skin;
-    skin.specular = female ? 0.2f : 0.24f;
-    skin.shininess = female ? 20 : 30;
+    skin.specular = female ? 0.18f : 0.2f;
+    skin.shininess = female ? 20 : 34;
     skin.sheen = 0.18f;
     skin.scatter = female ? Vec3(0.32f, 0.1f, 0.06f) : Vec3(0.26f, 0.08f, 0.05f);
     const Face fc = face;
-    skin.paint = [fc, toLocal, origin, hurt, female, size](const Vec3& p) {
+    skin.paint = [fc, toLocal, origin, hurt, female, size, style](const Vec3& p) {
         const Vec3 q = toLocal.Apply(p - origin) / size;
         const float n1 = render3d::Fbm(p * 0.8f, 3);
         Vec3 c = Mix(fc.skin, fc.skinShade, 0.28f * n1);
@@ -127,50 +164,84 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         const float nose = Gauss(q.x * q.x + (q.z + 3) * (q.z + 3), 1.6f) * SmoothStep(9.5f, 10.8f, q.y);
         const float ears = SmoothStep(6.6f, 7.6f, ax) * SmoothStep(2.5f, -1.f, q.y);
         c = Mix(c, c * Vec3(1.1f, 0.84f, 0.8f), (female ? 0.55f : 0.35f) * cheeks + 0.4f * nose + 0.35f * ears);
-        // Brows.
+        // Brows, their hairs slanting out: noise stretched across them.
         if (q.y > 6.5f) {
             const float side = q.x >= 0 ? 1.f : -1.f;
-            const float d = BrowDistance(q.x, q.z, side, female);
-            const float thick = female ? 0.26f : 0.42f * fc.brow;
-            // Hairs slant out along the brow: noise stretched across it.
+            const float d = BrowDistance(q.x, q.z, side, fc);
+            const float thick = female ? 0.26f : 0.42f * fc.browThick;
             const float hair = render3d::Noise3(Vec3(q.x * 1.5f + q.z * 5.f, q.y * 2, q.z * 9.f - q.x * 2.f));
             const float b = SmoothStep(thick + 0.2f, thick - 0.2f, d) * (0.55f + 0.45f * hair);
-            c = Mix(c, fc.hair * 0.7f, std::min(1.f, b * 1.05f));
+            c = Mix(c, fc.beardColour * 0.75f, std::min(1.f, b * 1.05f));
         }
-        // A short cut: hair drawn onto the scalp down to the hairline, sideburns by the ears.
-        if (fc.hairStyle == HairStyle::Buzz || fc.hairStyle == HairStyle::Shaved || fc.hairStyle == HairStyle::Crop) {
-            float line = HairlineZ(q.y);
+        // Hair cut short, drawn onto the scalp down to its line, sideburns by the ears.
+        float cover = 0, recede = 0;
+        switch (style) {
+        case HairStyle::Shaved: cover = 0.25f; break;
+        case HairStyle::Buzz: cover = 0.8f; break;
+        case HairStyle::Crop:
+        case HairStyle::Swept:
+        case HairStyle::Afro:
+        case HairStyle::Twists: cover = 0.95f; break;
+        case HairStyle::HighTop: cover = 0.9f; break;
+        case HairStyle::Receding: cover = 0.9f; recede = 2.6f; break;
+        case HairStyle::Cornrows: cover = 0.7f; break;
+        case HairStyle::Mohawk: cover = 0.22f; break;
+        case HairStyle::Bald:
+        case HairStyle::Waves: break;
+        }
+        if (cover > 0) {
+            float line = HairlineZ(q.x, q.y, recede);
             if (ax > 5.8f && q.y > -1.5f && q.y < 1.6f) line = std::min(line, -1.6f);
             const float dots = render3d::Noise3(p * 5.5f);
-            const float cover = fc.hairStyle == HairStyle::Shaved ? 0.22f : (fc.hairStyle == HairStyle::Buzz ? 0.8f : 0.95f);
             const float inside = SmoothStep(line - 0.4f, line + 0.5f, q.z);
             c = Mix(c, Mix(fc.hair, c, 0.25f * dots), cover * inside);
         }
-        // The beard's shadow along the jaw, chin and upper lip.
-        if (fc.stubble > 0 || fc.beard > 0) {
+        if (style == HairStyle::Bald) {
+            // What is left: a fringe round the back and over the ears.
+            const float ring = SmoothStep(3.5f, 2.0f, q.z) * SmoothStep(-8.f, -6.f, q.z) * SmoothStep(2.f, -2.f, q.y) * SmoothStep(5.5f, 7.f, std::sqrt(q.x * q.x + q.y * q.y));
+            c = Mix(c, fc.hair, 0.8f * ring);
+        }
+        // The beard: a shaved shadow under whatever grows.
+        const float area = BeardCover(fc, q);
+        const float dots = render3d::Noise3(p * 7.f);
+        if (fc.stubble > 0) {
             const float jawBand = SmoothStep(-2.0f, -4.6f, q.z - 0.25f * std::max(0.f, q.y - 4));
             const float cheekLine = SmoothStep(-1.2f, -3.4f, q.z + 0.35f * (6.5f - ax));
-            float area = jawBand * cheekLine * SmoothStep(-2.5f, 0.5f, q.y);
-            // Not on the lips themselves.
-            area *= 1 - Gauss(q.x * q.x * 0.35f + (q.z + 7.1f) * (q.z + 7.1f), 0.9f) * SmoothStep(8.5f, 9.5f, q.y);
-            const float dots = render3d::Noise3(p * 7.f);
-            const float amount = std::min(1.f, fc.stubble * 0.45f * (0.7f + 0.6f * dots) + fc.beard * (0.75f + 0.25f * dots));
-            c = Mix(c, fc.hair * 0.9f, area * amount);
+            float shadow = jawBand * cheekLine * SmoothStep(-2.5f, 0.5f, q.y);
+            shadow *= 1 - Gauss(q.x * q.x * 0.35f + (q.z + 7.1f) * (q.z + 7.1f), 0.9f) * SmoothStep(8.5f, 9.5f, q.y);
+            // A shadow of the hair's own colour over the skin, never brighter than the skin.
+            // Seen through the skin, stubble is a grey-brown shadow whatever its colour.
+            const Vec3 hairs = Mix(fc.beardColour, Vec3(0.05f, 0.045f, 0.04f), 0.55f);
+            const Vec3 tint = Vec3(std::min(c.x, hairs.x), std::min(c.y, hairs.y), std::min(c.z, hairs.z));
+            c = Mix(c, tint, std::min(0.45f, fc.stubble * 0.38f * (0.7f + 0.6f * dots)) * shadow);
         }
-        if (fc.moustache > 0) {
-            const float m = Gauss(q.x * q.x * 0.18f + (q.z + 5.9f) * (q.z + 5.9f) * 2.5f, 1.0f) * SmoothStep(8.f, 9.5f, q.y);
-            c = Mix(c, fc.hair * 0.9f, std::min(1.f, m * 1.6f) * fc.moustache);
-        }
+        if (area > 0) c = Mix(c, fc.beardColour * (0.75f + 0.35f * dots), std::min(1.f, area * (0.85f + 0.3f * dots)));
         if (female) {
             // Shadow on the lids and a dark line of lashes along their edge.
-            const float ex = ax - 3.3f;
+            const float ex = ax - 3.2f;
             const float lid = Gauss(ex * ex + (q.z - 0.9f) * (q.z - 0.9f) * 1.6f, 1.25f) * SmoothStep(6.8f, 8.2f, q.y);
             c = Mix(c, fc.eyeShadow, 0.55f * lid);
-            // The lash line follows the upper edge of the opened eye.
             const float edge = 0.42f * std::sqrt(std::max(0.f, 1 - ex * ex / 2.6f)) + 0.02f;
             const float lashes = SmoothStep(0.3f, 0.0f, std::fabs(q.z - edge - 0.12f)) * SmoothStep(1.75f, 1.2f, std::fabs(ex)) *
                                  SmoothStep(7.8f, 8.6f, q.y);
             c = Mix(c, Vec3(0.01f, 0.008f, 0.008f), std::min(1.f, lashes * 1.4f));
+        }
+        // Old scars, a fresh cut, a bruise, a puffed eye.
+        if (fc.scar) {
+            const float d = SegmentDistance(q, Vec3(1.8f, 9.6f, 3.6f), Vec3(4.6f, 9.0f, 1.9f));
+            c = Mix(c, Mix(c, Vec3(0.75f, 0.5f, 0.46f), 0.6f) * 1.1f, 0.8f * SmoothStep(0.3f, 0.1f, d));
+        }
+        if (fc.cut) {
+            const float d = SegmentDistance(q, Vec3(-2.2f, 9.6f, 3.3f), Vec3(-4.4f, 9.1f, 2.9f));
+            c = Mix(c, Vec3(0.34f, 0.02f, 0.03f), 0.9f * SmoothStep(0.3f, 0.08f, d));
+        }
+        if (fc.bruise) {
+            const float d2 = (q.x + 3.8f) * (q.x + 3.8f) + (q.z + 2.2f) * (q.z + 2.2f) * 1.4f;
+            c = Mix(c, Vec3(0.22f, 0.07f, 0.14f) + fc.skin * 0.2f, 0.5f * Gauss(d2, 1.8f) * front);
+        }
+        if (fc.swollen != 0) {
+            const float ex = q.x - 3.2f * static_cast<float>(fc.swollen);
+            c = Mix(c, Vec3(0.3f, 0.08f, 0.14f) + fc.skin * 0.15f, 0.5f * Gauss(ex * ex + (q.z - 0.4f) * (q.z - 0.4f), 2.f) * front);
         }
         if (hurt > 0) {
             // A swollen, purple eye; a red, bloodied nose; a cut over the left brow.
@@ -208,7 +279,7 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     hair.color = face.hair;
     hair.color2 = face.hair * 0.45f;
     hair.texture = Texture::Hair;
-    hair.textureScale = 2.5f;
+    hair.textureScale = style == HairStyle::Afro || style == HairStyle::Twists ? 5.0f : 2.5f;
     hair.specular = 0.35f;
     hair.shininess = 18;
     hair.sheen = 0.2f;
@@ -226,22 +297,23 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     teeth.ink = 1;
     const int teethM = scene.AddMaterial(teeth);
 
+    const float wx = face.width;
     const float jw = face.jaw * (female ? 0.84f : 1.f), br = face.brow * (female ? 0.55f : 1.f);
     const float swell = hurt * 0.9f;
     // A woman's face is shorter below the eyes, her mouth smaller.
-    const float lz = female ? 0.88f : 1.f, mw = female ? 0.86f : 1.f;
+    const float lz = face.length * (female ? 0.88f : 1.f), mw = face.mouthWidth * (female ? 0.86f : 1.f);
     auto L = [lz](const Vec3& v) { return Vec3(v.x, v.y, v.z < 0 ? v.z * lz : v.z); };
-    // Skull, the egg of the face under it, forehead and the ridge of the brow (heavier on a
-    // man, swollen over a hurt eye).
-    s.E({0, -1.2f, 2.8f}, {7.4f, 9.6f, 9.2f}, skinM, 0);
-    s.E(L({0, 2.6f, -3.6f}), {6.0f * jw, 6.6f, 7.0f * lz}, skinM, 4.0f);
-    s.E({0, 3.8f, 4.6f}, {6.0f, 5.6f, 5.6f}, skinM, 2.5f);
-    s.E({0, 7.8f, 2.2f}, {5.8f, 1.75f * br + 0.1f, 1.2f * br + 0.15f}, skinM, 1.8f);
+    // Skull, the egg of the face under it, forehead and the ridge of the brow.
+    s.E({0, -1.2f, 2.5f}, {7.5f * wx, 9.6f, 8.9f}, skinM, 0);
+    s.E(L({0, 2.6f, -3.6f}), {6.4f * jw * wx, 6.6f, 7.0f * lz}, skinM, 4.0f);
+    s.E({0, 3.8f, 4.6f}, {6.0f * wx, 5.6f, 5.6f}, skinM, 2.5f);
+    s.E({0, 7.8f, 2.2f - 0.3f * face.browLow}, {5.8f * wx, 1.75f * br + 0.1f, 1.2f * br + 0.15f}, skinM, 1.8f);
     if (swell > 0) s.E({3.2f, 8.2f, 2.3f}, {2.2f, 0.9f + 0.5f * swell, 1.0f + swell * 0.3f}, skinM, 1.4f);
+    if (face.swollen != 0) s.E({3.2f * static_cast<float>(face.swollen), 8.0f, 1.6f}, {2.2f, 1.2f, 1.2f}, skinM, 1.6f);
     // Cheekbones; the left one puffs up when hurt.
     for (int side = -1; side <= 1; side += 2) {
         const float sx = static_cast<float>(side);
-        s.E({4.6f * sx, 5.0f, -1.0f}, {1.6f * face.cheek, 2.2f, 1.1f}, skinM, 3.5f);
+        s.E({4.9f * sx * wx, 4.8f, -1.0f}, {1.8f * face.cheek, 2.2f, 1.15f}, skinM, 3.5f);
     }
     if (swell > 0) s.E({3.9f, 6.6f, -1.7f}, {1.9f, 1.7f + swell * 0.6f, 1.4f}, skinM, 1.5f);
     if (female) {
@@ -253,7 +325,7 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     s.E(L({0, 6.5f, -6.1f}), {3.9f, 3.3f, 3.3f}, skinM, 2.4f);
     for (int side = -1; side <= 1; side += 2) {
         const float sx = static_cast<float>(side);
-        s.C(L({5.2f * sx * jw, -1.3f, -6.6f}), L({2.5f * sx, 6.3f, -9.6f}), 1.0f, 1.2f, skinM, 3.0f);
+        s.C(L({5.6f * sx * jw * wx, -1.3f, -6.6f}), L({2.6f * sx, 6.3f, -9.6f}), 1.05f, 1.25f, skinM, 3.0f);
     }
     s.S(L({0, 7.4f, -9.6f}), 2.05f * face.chin, skinM, 2.2f);
     // Nose: bridge, tip, wings; a broken one sits crooked.
@@ -266,10 +338,10 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         render3d::Shape& nostril = s.S(L({0.58f * sx * nw + crook * 0.6f, 9.75f, -5.15f * nl}), 0.27f, skinM, 0.3f);
         nostril.subtract = true;
     }
-    // Lips, the line between them, and an open mouth with its teeth.
+    // Lips, the line between them, and an open mouth with its teeth. The upper lip is two
+    // halves dipping at the middle; the lower one is fuller.
     const float lf = face.lipsFull * (female ? 1.25f : 1.f);
     const float drop = open * 1.7f;
-    // Upper lip in two halves, dipping at the middle; the lower lip fuller.
     for (int side = -1; side <= 1; side += 2)
         s.E(L({0.85f * static_cast<float>(side) * mw, 9.35f, -6.5f}), {1.45f * mw, 0.78f, 0.55f * lf}, lipM, 0.6f,
             Mat3::RotateY(0.18f * static_cast<float>(side)));
@@ -288,26 +360,34 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         render3d::Shape& line = s.C(L({-2.1f * mw, 10.0f, -7.0f}), L({2.1f * mw, 10.0f, -7.0f}), 0.12f, 0.12f, skinM, 0.25f);
         line.subtract = true;
     }
-    // Ears, by the side of the head, tilted back.
+    // Ears, by the side of the head, tilted back; an old brawler's swell and fold.
     for (int side = -1; side <= 1; side += 2) {
         const float sx = static_cast<float>(side);
+        const float es = face.earSize;
         const Mat3 earTurn = Mat3::RotateZ(0.35f * sx) * Mat3::RotateX(-0.18f);
-        s.E({7.15f * sx, -1.3f, -0.6f}, {0.85f, 1.9f, 2.9f}, skinM, 0.8f, earTurn);
-        render3d::Shape& bowl = s.S({7.85f * sx, -1.0f, -0.9f}, 0.8f, skinM, 0.35f);
+        s.E({7.15f * sx * wx, -1.3f, -0.6f}, {0.85f * es, 1.9f * es, 2.9f * es}, skinM, 0.8f, earTurn);
+        render3d::Shape& bowl = s.S({7.85f * sx * wx, -1.0f, -0.9f}, 0.8f * es, skinM, 0.35f);
         bowl.subtract = true;
+        if (face.cauliflower) {
+            s.S({7.9f * sx * wx, -1.0f, 0.4f}, 1.0f, skinM, 0.9f);
+            s.S({7.7f * sx * wx, -2.0f, -1.0f}, 0.8f, skinM, 0.8f);
+        }
     }
     // Eyes: lids wrapped round each eyeball and cut open along an almond, the eyeball set in
     // after the cut so that it stays whole; it looks at the gaze point.
     for (int side = -1; side <= 1; side += 2) {
         const float sx = static_cast<float>(side);
         const Vec3 local{3.2f * sx, female ? 7.3f : 7.1f, 0.0f};
-        const float ball = female ? 1.33f : 1.27f;
+        const float ball = (female ? 1.36f : 1.32f) * std::sqrt(face.eyeSize);
         s.S(local, ball + 0.13f, skinM, 0.5f);
-        const float closed = std::max(face.eyesClosed, sx > 0 ? (face.damage == 2 ? 0.55f : 0.2f * hurt) : 0.f);
-        const float opening = (female ? 0.9f : 0.74f) * (1 - closed) * (1 - 0.35f * face.squint);
+        // A single lid (little crease) sits fuller over the eye.
+        if (face.crease < 0.6f) s.E(local + Vec3(0, 0.4f, 0.9f), {1.7f, 1.1f, 0.7f}, skinM, 0.9f);
+        const bool puffed = face.swollen == side;
+        const float closed = std::max({face.eyesClosed, sx > 0 ? (face.damage == 2 ? 0.55f : 0.2f * hurt) : 0.f, puffed ? 0.5f : 0.f});
+        const float opening = (female ? 0.9f : 0.74f) * face.eyeOpen * (1 - closed) * (1 - 0.35f * face.squint);
         if (opening > 0.05f) {
-            render3d::Shape& cut = s.E(local + Vec3(0, 1.2f, 0.05f), {1.55f, 0.62f, opening}, skinM, 0.12f,
-                                       Mat3::RotateY(0.12f * sx));
+            render3d::Shape& cut = s.E(local + Vec3(0, 1.2f, 0.05f), {1.55f * std::sqrt(face.eyeSize), 0.62f, opening}, skinM, 0.12f,
+                                       Mat3::RotateY((0.12f + face.eyeTilt) * sx));
             cut.subtract = true;
         }
         const Vec3 centre = head.Point(local * size);
@@ -315,6 +395,7 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         Material eye;
         eye.specular = 1.1f;
         eye.shininess = 140;
+        eye.ink = 1;
         const Vec3 iris = face.eyes;
         eye.paint = [centre, look, iris](const Vec3& p) {
             const float c = Dot(Normalize(p - centre), look);
@@ -323,21 +404,123 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
             if (c > 0.83f) return iris * 0.3f;
             return Rgb(214, 204, 192);
         };
-        eye.ink = 1;
         const int eyeM = scene.AddMaterial(eye);
         s.S(local, ball, eyeM, 0);
     }
     // Hair with a body of its own.
-    switch (face.hairStyle) {
+    const float hk = wx;
+    switch (style) {
     case HairStyle::Crop:
-        s.E({0, -1.8f, 3.5f}, {7.8f, 9.85f, 9.4f}, hairM, 0.5f);
+        s.E({0, -1.8f, 3.5f}, {7.8f * hk, 9.85f, 9.4f}, hairM, 0.5f);
         break;
     case HairStyle::Buzz:
-        s.E({0, -1.45f, 3.1f}, {7.55f, 9.75f, 9.3f}, hairM, 0.3f);
+        s.E({0, -1.45f, 3.1f}, {7.55f * hk, 9.75f, 9.3f}, hairM, 0.3f);
         break;
-    case HairStyle::Waves:
+    case HairStyle::Receding:
+        s.E({0, -2.6f, 3.2f}, {7.75f * hk, 9.6f, 9.3f}, hairM, 0.5f);
+        break;
+    case HairStyle::Swept:
+        s.E({0, -1.8f, 3.6f}, {7.85f * hk, 9.9f, 9.5f}, hairM, 0.6f);
+        // A quiff swept up and over to one side.
+        s.E({1.8f, 3.6f, 9.6f}, {5.4f, 4.4f, 2.6f}, hairM, 1.6f, Mat3::RotateY(0.3f) * Mat3::RotateX(0.25f));
+        break;
+    case HairStyle::Afro:
+        s.E({0, -1.6f, 5.2f}, {10.0f * hk, 11.2f, 9.8f}, hairM, 1.0f);
+        for (int k = 0; k < 40; ++k) {
+            // Tufts round the outside break its line.
+            const float u = render3d::Hash3(k, 7, 13), v = render3d::Hash3(k, 9, 13);
+            const float az = 6.2831853f * u, el = -0.2f + 1.6f * v;
+            const Vec3 dir{std::cos(az) * std::cos(el), std::sin(az) * std::cos(el), std::sin(el)};
+            if (dir.y > 0.55f && dir.z < 0.5f) continue;
+            s.S(Vec3(0, -1.6f, 5.2f) + Vec3(dir.x * 9.6f * hk, dir.y * 10.8f, dir.z * 9.4f), 2.0f, hairM, 1.2f);
+        }
+        break;
+    case HairStyle::HighTop:
+        s.E({0, -1.6f, 3.3f}, {7.7f * hk, 9.8f, 9.3f}, hairM, 0.4f);
+        s.B({0, -1.0f, 11.0f}, {6.6f * hk, 8.0f, 4.4f}, 2.4f, hairM, 1.5f);
+        break;
+    case HairStyle::Mohawk:
+        for (int k = 0; k < 7; ++k) {
+            // A ridge from the forehead over the crown to the nape.
+            const float a = -0.1f + 0.42f * static_cast<float>(k);
+            const Vec3 at{0, -1.2f + 9.4f * std::cos(a), 2.8f + 9.0f * std::sin(a)};
+            const Vec3 out = Normalize(at - Vec3(0, -1.2f, 2.8f));
+            s.E(at + out * 1.6f, {0.9f, 2.6f - 0.1f * static_cast<float>(k), 2.4f}, hairM, 1.0f,
+                Frame{AlongAxis(out, Vec3(1, 0, 0)), Vec3()}.ToLocal());
+        }
+        break;
+    case HairStyle::Cornrows:
+        for (int row = -3; row <= 3; ++row) {
+            // Each braid runs back over the skull, close to it.
+            for (int k = 0; k < 9; ++k) {
+                const float a = 0.05f + 0.3f * static_cast<float>(k);
+                const float x = 1.9f * static_cast<float>(row) * (1.0f - 0.08f * static_cast<float>(k));
+                const float rr = std::sqrt(std::max(0.f, 1 - (x / 7.4f) * (x / 7.4f)));
+                const Vec3 at{x, -1.2f + 9.55f * rr * std::cos(a), 2.8f + 9.2f * rr * std::sin(a)};
+                s.S(at, 0.62f, hairM, 0.35f);
+            }
+        }
+        break;
+    case HairStyle::Twists:
+        s.E({0, -1.6f, 3.4f}, {7.8f * hk, 9.9f, 9.4f}, hairM, 0.5f);
+        for (int k = 0; k < 46; ++k) {
+            // Short twists standing out all over the top.
+            const float u = render3d::Hash3(k, 3, 11), v = render3d::Hash3(k, 5, 11);
+            const float az = 6.2831853f * u, el = 0.25f + 1.2f * v;
+            const Vec3 dir{std::cos(az) * std::cos(el), std::sin(az) * std::cos(el), std::sin(el)};
+            if (dir.y > 0.75f && dir.z < 0.45f) continue;  // not over the face
+            const Vec3 at = Vec3(0, -1.2f, 2.8f) + Vec3(dir.x * 7.6f, dir.y * 9.8f, dir.z * 9.4f);
+            s.E(at + dir * 0.8f, {0.8f, 2.0f, 0.8f}, hairM, 0.5f, Frame{AlongAxis(dir, Vec3(0, 0, 1)), Vec3()}.ToLocal());
+        }
+        break;
     case HairStyle::Shaved:
+    case HairStyle::Bald:
+    case HairStyle::Waves:
         break;
+    }
+    // A full beard and a goatee have some body too.
+    if (face.beard == Beard::Full)
+        s.E(L({0, 3.2f, -7.4f}), {6.3f * jw * wx, 6.4f, 4.3f}, hairM, 1.2f);
+    if (face.beard == Beard::Goatee || face.beard == Beard::Full) s.S(L({0, 7.7f, -10.0f}), 2.15f * face.chin, hairM, 0.9f);
+    // A plaster stuck over a cut: two strips crossed.
+    if (face.plaster > 0) {
+        Material tape;
+        tape.color = Rgb(232, 214, 184);
+        tape.color2 = Rgb(200, 180, 150);
+        tape.texture = Texture::Fabric;
+        tape.textureScale = 4;
+        tape.specular = 0.1f;
+        tape.ink = 2;
+        const int tapeM = scene.AddMaterial(tape);
+        const Vec3 spots[3] = {{-3.0f, 9.55f, 3.2f}, {0.0f, 10.15f, -1.0f}, {-4.6f, 7.6f, -1.2f}};
+        const Vec3 at = spots[face.plaster - 1];
+        scene.BeginGroup();
+        const Mat3 facing = Mat3::RotateZ(face.plaster == 3 ? 0.7f : (face.plaster == 1 ? 0.25f : 0.f));
+        for (int k = -1; k <= 1; k += 2)
+            s.B(at, {1.35f, 0.14f, 0.42f}, 0.12f, tapeM, 0, facing * Mat3::RotateY(0.6f * static_cast<float>(k)));
+        scene.BeginGroup();
+    }
+}
+
+void AddTrunk(Scene& scene, const Joints& j, float bulk, float d, int m)
+{
+    const Sculptor w{scene, j.waist};
+    const Sculptor c{scene, j.chest};
+    const Vec3 out(d, d, d);
+    w.E({0, 0.6f, 1.0f}, Vec3(13.2f * bulk, 10.0f, 9.5f) + out, m, 0);
+    c.E({0, -0.2f, 0.5f}, Vec3(14.2f * bulk, 10.6f, 9.0f) + out, m, 6.0f);
+    c.E({0, -0.8f, 11.0f}, Vec3(15.4f * bulk, 11.0f, 10.0f) + out, m, 6.0f);
+    c.E({0, -1.4f, 20.0f}, Vec3(16.8f * bulk, 9.4f, 6.4f) + out, m, 5.0f);
+    c.E({0, -7.0f, 14.0f}, Vec3(10.5f * bulk, 3.8f, 10.0f) + out, m, 4.0f);
+    for (int side = -1; side <= 1; side += 2) {
+        const float sx = static_cast<float>(side);
+        // Lats give the back its wedge; the obliques sit over the hips.
+        c.E({12.6f * sx * bulk, -3.0f, 7.0f}, Vec3(4.8f * bulk, 7.5f, 12.0f) + out, m, 4.5f, Mat3::RotateY(0.22f * sx));
+        w.E({10.4f * sx * bulk, 1.5f, 3.0f}, Vec3(3.6f * bulk, 7.0f, 9.0f) + out, m, 5.0f);
+        // Pecs: heavy plates over the ribs rising to the armpit.
+        c.E({7.2f * sx, 7.8f, 13.5f}, Vec3(8.4f * bulk, 3.0f * bulk, 5.8f * bulk) + out, m, 2.6f, Mat3::RotateY(-0.42f * sx));
+        // Trapezius from the neck out to the shoulder.
+        c.C({2.6f * sx, -3.8f, 30.0f}, {14.5f * sx, -2.4f, 24.0f}, 5.6f * bulk + d, 3.6f + d, m, 4.0f);
     }
 }
 
@@ -348,6 +531,7 @@ Boxer BlueBoxer()
     b.face.skinShade = Rgb(112, 68, 46);
     b.face.lips = Rgb(84, 42, 40);
     b.face.hair = Rgb(22, 16, 14);
+    b.face.beardColour = b.face.hair;
     b.face.eyes = Rgb(58, 34, 20);
     b.face.hairStyle = HairStyle::Buzz;
     b.face.stubble = 0.6f;
@@ -370,6 +554,7 @@ Boxer RedBoxer()
     b.face.skinShade = Rgb(176, 116, 86);
     b.face.lips = Rgb(160, 80, 76);
     b.face.hair = Rgb(52, 34, 24);
+    b.face.beardColour = b.face.hair;
     b.face.eyes = Rgb(70, 50, 30);
     b.face.hairStyle = HairStyle::Crop;
     b.face.stubble = 0.9f;
@@ -390,13 +575,13 @@ Joints Solve(const Pose& pose)
     Joints j;
     const Mat3 whole = Mat3::RotateZ(pose.heading) * Mat3::RotateX(pose.fall) * Mat3::RotateZ(pose.fallRoll);
     j.body = Frame{whole, pose.pivotWorld - whole.Apply(pose.pivotLocal)};
-    const Frame pelvis = j.body.Then(pose.pelvis, Mat3::RotateZ(pose.hipYaw) * Mat3::RotateX(-pose.hipTilt));
-    const Frame waist = pelvis.Then({0, 0, 14},
-                                    Mat3::RotateZ(pose.waistYaw) * Mat3::RotateX(-pose.waistLean) * Mat3::RotateY(pose.waistSide));
-    j.chest = waist.Then({0, 0, 16},
-                         Mat3::RotateZ(pose.chestYaw) * Mat3::RotateX(-pose.chestLean) * Mat3::RotateY(pose.chestSide));
-    const Frame neck = j.chest.Then({0, -1.5f, pose.neckLength}, Mat3::RotateX(-pose.neckLean));
-    j.head = neck.Then({0, 2.2f, 16},
+    j.pelvis = j.body.Then(pose.pelvis, Mat3::RotateZ(pose.hipYaw) * Mat3::RotateX(-pose.hipTilt));
+    j.waist = j.pelvis.Then({0, 0, 14},
+                            Mat3::RotateZ(pose.waistYaw) * Mat3::RotateX(-pose.waistLean) * Mat3::RotateY(pose.waistSide));
+    j.chest = j.waist.Then({0, 0, 16},
+                           Mat3::RotateZ(pose.chestYaw) * Mat3::RotateX(-pose.chestLean) * Mat3::RotateY(pose.chestSide));
+    j.neck = j.chest.Then({0, -1.5f, pose.neckLength}, Mat3::RotateX(-pose.neckLean));
+    j.head = j.neck.Then({0, 2.2f, 16},
                        Mat3::RotateZ(pose.headYaw) * Mat3::RotateX(-pose.headTilt) * Mat3::RotateY(pose.headRoll));
     for (int side = 0; side < 2; ++side) {
         const float sx = side == 0 ? 1.f : -1.f;
@@ -620,20 +805,10 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
         const Sculptor n{scene, neck};
         // The trunk as slabs from the waist up, smoothed into one: waist, lower ribs, chest,
         // the shoulder girdle.
-        w.E({0, 0.6f, 1.0f}, {13.2f * bulk, 10.0f, 9.5f}, skin, 0);
-        c.E({0, -0.2f, 0.5f}, {14.2f * bulk, 10.6f, 9.0f}, skin, 6.0f);
-        c.E({0, -0.8f, 11.0f}, {15.4f * bulk, 11.0f, 10.0f}, skin, 6.0f);
-        c.E({0, -1.4f, 20.0f}, {16.8f * bulk, 9.4f, 6.4f}, skin, 5.0f);
-        c.E({0, -7.0f, 14.0f}, {10.5f * bulk, 3.8f, 10.0f}, skin, 4.0f);
+        AddTrunk(scene, j, bulk, 0, skin);
         for (int side = -1; side <= 1; side += 2) {
+            // The collarbones.
             const float sx = static_cast<float>(side);
-            // Lats give the back its wedge; the obliques sit over the hips.
-            c.E({12.6f * sx * bulk, -3.0f, 7.0f}, {4.8f * bulk, 7.5f, 12.0f}, skin, 4.5f, Mat3::RotateY(0.22f * sx));
-            w.E({10.4f * sx * bulk, 1.5f, 3.0f}, {3.6f * bulk, 7.0f, 9.0f}, skin, 5.0f);
-            // Pecs: heavy plates over the ribs rising to the armpit.
-            c.E({7.2f * sx, 7.8f, 13.5f}, {8.4f * bulk, 3.0f * bulk, 5.8f * bulk}, skin, 2.6f, Mat3::RotateY(-0.42f * sx));
-            // Trapezius from the neck out to the shoulder, and the collarbones.
-            c.C({2.6f * sx, -3.8f, 30.0f}, {14.5f * sx, -2.4f, 24.0f}, 5.6f * bulk, 3.6f, skin, 4.0f);
             c.C({1.8f * sx, 7.0f, 23.2f}, {14.5f * sx, 2.0f, 24.4f}, 0.75f, 0.75f, skin, 2.0f);
         }
         // The six pack: a raised plate with grooves across and down it.

@@ -1,0 +1,22 @@
+// The crowd in the stands, painted: rows of people from the dark back of the hall down to
+// the ringside seats, for the backdrops of the rendered scenes and the crowd photos.
+#pragma once
+
+#include <cstdint>
+
+#include "common/image.h"
+
+// Where the rows of a painted crowd fall in a picture, and how the ring lights them.
+struct StandsView {
+    int width = 800, height = 600;
+    double frontY = 420, backY = 150;    // shoulder lines of the nearest and furthest rows
+    double frontSize = 14, backSize = 4; // their head sizes, pixels
+    int rows = 9;
+    double light = 1;                    // how much of the ring's light reaches them
+    double focusBlur = 0, backBlur = 0;  // out of focus behind the action, pixels
+    double ringX = 0.5;                  // where the ring lies across the picture, 0..1
+    uint32_t seed = 1;
+    bool flashes = true;
+};
+// The crowd in the stands, painted from the back row forward; opaque.
+Image PaintStands(const StandsView& view);
