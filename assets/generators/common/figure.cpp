@@ -135,26 +135,14 @@ Mat3 AlongAxis(const Vec3& axis, const Vec3& sideHint)
     return w;
 }
 
-void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze)
+// The skin of the head at a point: its colour, and how matt it is there (brows, hair and
+// beard take no shine).
+Vec3 HeadSurface(const Face& fc, const Mat3& toLocal, const Vec3& origin, float hurt, float size, const Vec3& p, float& matte)
 {
-    const float size = face.size;
-    const Sculptor s{scene, head, size};
-    const Mat3 toLocal = head.ToLocal();
-    const Vec3 origin = head.t;
-    const bool female = face.female;
-    const float open = face.mouthOpen, hurt = face.damage == 0 ? 0.f : (face.damage == 1 ? 0.6f : 1.f);
-    const HairStyle style = face.hairStyle;
-
-    // Skin, with what is painted on it rather than sculpted: brows, a short cut, a beard,
-    // the flush of the cheeks, scars, bruises and blood.
-    Material skin;
-    skin.specular = female ? 0.18f : 0.2f;
-    skin.shininess = female ? 20 : 34;
-    skin.sheen = 0.18f;
-    skin.scatter = female ? Vec3(0.32f, 0.1f, 0.06f) : Vec3(0.26f, 0.08f, 0.05f);
-    const Face fc = face;
-    skin.paint = [fc, toLocal, origin, hurt, female, size, style](const Vec3& p) {
-        const Vec3 q = toLocal.Apply(p - origin) / size;
+    const bool female = fc.female;
+    const HairStyle style = fc.hairStyle;
+    matte = 0;
+    const Vec3 q = toLocal.Apply(p - origin) / size;
         const float n1 = render3d::Fbm(p * 0.8f, 3);
         Vec3 c = Mix(fc.skin, fc.skinShade, 0.28f * n1);
         const float ax = std::fabs(q.x);
@@ -168,10 +156,11 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         if (q.y > 6.5f) {
             const float side = q.x >= 0 ? 1.f : -1.f;
             const float d = BrowDistance(q.x, q.z, side, fc);
-            const float thick = female ? 0.26f : 0.42f * fc.browThick;
+            const float thick = female ? 0.28f : 0.5f * fc.browThick;
             const float hair = render3d::Noise3(Vec3(q.x * 1.5f + q.z * 5.f, q.y * 2, q.z * 9.f - q.x * 2.f));
             const float b = SmoothStep(thick + 0.2f, thick - 0.2f, d) * (0.55f + 0.45f * hair);
-            c = Mix(c, fc.beardColour * 0.75f, std::min(1.f, b * 1.05f));
+            c = Mix(c, fc.beardColour * 0.55f, std::min(1.f, b * 1.15f));
+            matte = std::max(matte, std::min(1.f, b * 1.2f));
         }
         // Hair cut short, drawn onto the scalp down to its line, sideburns by the ears.
         float cover = 0, recede = 0;
@@ -195,6 +184,7 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
             const float dots = render3d::Noise3(p * 5.5f);
             const float inside = SmoothStep(line - 0.4f, line + 0.5f, q.z);
             c = Mix(c, Mix(fc.hair, c, 0.25f * dots), cover * inside);
+            matte = std::max(matte, 0.7f * cover * inside);
         }
         if (style == HairStyle::Bald) {
             // What is left: a fringe round the back and over the ears.
@@ -215,7 +205,10 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
             const Vec3 tint = Vec3(std::min(c.x, hairs.x), std::min(c.y, hairs.y), std::min(c.z, hairs.z));
             c = Mix(c, tint, std::min(0.45f, fc.stubble * 0.38f * (0.7f + 0.6f * dots)) * shadow);
         }
-        if (area > 0) c = Mix(c, fc.beardColour * (0.75f + 0.35f * dots), std::min(1.f, area * (0.85f + 0.3f * dots)));
+        if (area > 0) {
+            c = Mix(c, fc.beardColour * (0.75f + 0.35f * dots), std::min(1.f, area * (0.85f + 0.3f * dots)));
+            matte = std::max(matte, std::min(1.f, area));
+        }
         if (female) {
             // Shadow on the lids and a dark line of lashes along their edge.
             const float ex = ax - 3.2f;
@@ -263,8 +256,38 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
             }
         }
         return c;
+    }
+
+void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze)
+{
+    const float size = face.size;
+    const Sculptor s{scene, head, size};
+    const Mat3 toLocal = head.ToLocal();
+    const Vec3 origin = head.t;
+    const bool female = face.female;
+    const float open = face.mouthOpen, hurt = face.damage == 0 ? 0.f : (face.damage == 1 ? 0.6f : 1.f);
+    const HairStyle style = face.hairStyle;
+    // The head is a piece of its own: the jaw keeps its edge over the neck.
+    scene.BeginGroup();
+
+    // Skin, with what is painted on it rather than sculpted: brows, a short cut, a beard,
+    // the flush of the cheeks, scars, bruises and blood.
+    Material skin;
+    skin.specular = female ? 0.18f : 0.2f;
+    skin.shininess = female ? 20 : 34;
+    skin.sheen = 0.18f;
+    skin.scatter = female ? Vec3(0.32f, 0.1f, 0.06f) : Vec3(0.26f, 0.08f, 0.05f);
+    skin.paint = [face, toLocal, origin, hurt, size](const Vec3& p) {
+        float matte;
+        return HeadSurface(face, toLocal, origin, hurt, size, p, matte);
+    };
+    skin.gloss = [face, toLocal, origin, hurt, size](const Vec3& p) {
+        float matte;
+        HeadSurface(face, toLocal, origin, hurt, size, p, matte);
+        return 1 - 0.9f * matte;
     };
     skin.ink = 1;
+    skin.fine = true;
     const int skinM = scene.AddMaterial(skin);
     Material lips;
     lips.color = female ? face.lipstick : Mix(face.skin * Vec3(0.8f, 0.55f, 0.52f), face.lips, 0.7f);
@@ -274,6 +297,7 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     lips.shininess = female ? 50 : 16;
     lips.scatter = Vec3(0.2f, 0.05f, 0.04f);
     lips.ink = 1;
+    lips.fine = true;
     const int lipM = scene.AddMaterial(lips);
     Material hair;
     hair.color = face.hair;
@@ -284,17 +308,20 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     hair.shininess = 18;
     hair.sheen = 0.2f;
     hair.ink = 1;
+    hair.fine = true;
     const int hairM = scene.AddMaterial(hair);
     Material mouth;
     mouth.color = Rgb(60, 14, 16);
     mouth.specular = 0.2f;
     mouth.ink = 1;
+    mouth.fine = true;
     const int mouthM = scene.AddMaterial(mouth);
     Material teeth;
     teeth.color = Rgb(222, 212, 190);
     teeth.specular = 0.6f;
     teeth.shininess = 40;
     teeth.ink = 1;
+    teeth.fine = true;
     const int teethM = scene.AddMaterial(teeth);
 
     const float wx = face.width;
@@ -330,11 +357,11 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     s.S(L({0, 7.4f, -9.6f}), 2.05f * face.chin, skinM, 2.2f);
     // Nose: bridge, tip, wings; a broken one sits crooked.
     const float nl = face.noseLength, nw = face.noseWidth * (female ? 0.85f : 1.f), crook = face.noseCrook;
-    s.C({0, 8.7f, 0.4f}, L({crook, 10.3f, -3.3f * nl}), 0.62f * nw, 0.9f * nw, skinM, 1.1f);
-    s.S(L({crook * 0.9f, 10.45f, -4.1f * nl}), 1.02f * nw, skinM, 0.9f);
+    s.C({0, 8.6f, 0.2f}, L({crook, 10.2f, -3.3f * nl}), 0.7f * nw, 0.98f * nw, skinM, 1.2f);
+    s.S(L({crook * 0.9f, 10.35f, -4.1f * nl}), 1.12f * nw, skinM, 0.9f);
     for (int side = -1; side <= 1; side += 2) {
         const float sx = static_cast<float>(side);
-        s.S(L({1.25f * sx * nw + crook * 0.5f, 9.45f, -4.5f * nl}), 0.8f * nw, skinM, 0.8f);
+        s.S(L({1.35f * sx * nw + crook * 0.5f, 9.35f, -4.5f * nl}), 0.85f * nw, skinM, 0.8f);
         render3d::Shape& nostril = s.S(L({0.58f * sx * nw + crook * 0.6f, 9.75f, -5.15f * nl}), 0.27f, skinM, 0.3f);
         nostril.subtract = true;
     }
@@ -343,9 +370,9 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     const float lf = face.lipsFull * (female ? 1.25f : 1.f);
     const float drop = open * 1.7f;
     for (int side = -1; side <= 1; side += 2)
-        s.E(L({0.85f * static_cast<float>(side) * mw, 9.35f, -6.5f}), {1.45f * mw, 0.78f, 0.55f * lf}, lipM, 0.6f,
+        s.E(L({0.8f * static_cast<float>(side) * mw, 9.2f, -6.5f}), {1.35f * mw, 0.7f, 0.5f * lf}, lipM, 0.6f,
             Mat3::RotateY(0.18f * static_cast<float>(side)));
-    s.E(L({0, 9.15f - 0.2f * open, -7.5f - drop}), {1.9f * mw, 0.9f, 0.7f * lf}, lipM, 0.7f);
+    s.E(L({0, 9.0f - 0.2f * open, -7.45f - drop}), {1.8f * mw, 0.85f, 0.62f * lf}, lipM, 0.7f);
     for (int side = -1; side <= 1; side += 2) {
         // Corners of the mouth, up for a smile.
         const float sx = static_cast<float>(side);
@@ -355,7 +382,9 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         render3d::Shape& cavity = s.E(L({0, 9.9f, -7.05f - drop * 0.5f}), {1.85f * mw, 1.6f, 0.2f + drop * 0.5f}, skinM, 0.35f);
         cavity.subtract = true;
         s.E(L({0, 7.9f, -7.1f - drop * 0.5f}), {1.7f * mw, 1.2f, 0.4f + drop * 0.45f}, mouthM, 0);
-        s.E(L({0, 8.5f, -6.85f}), {1.45f * mw, 0.6f, 0.32f}, teethM, 0.1f);
+        // Upper teeth under the lip, the lower ones showing when he shouts.
+        s.E(L({0, 8.9f, -6.9f}), {1.5f * mw, 0.7f, 0.34f}, teethM, 0.1f);
+        if (open > 0.4f) s.E(L({0, 8.7f, -7.3f - drop * 0.9f}), {1.3f * mw, 0.6f, 0.26f}, teethM, 0.1f);
     } else {
         render3d::Shape& line = s.C(L({-2.1f * mw, 10.0f, -7.0f}), L({2.1f * mw, 10.0f, -7.0f}), 0.12f, 0.12f, skinM, 0.25f);
         line.subtract = true;
@@ -384,7 +413,7 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         if (face.crease < 0.6f) s.E(local + Vec3(0, 0.4f, 0.9f), {1.7f, 1.1f, 0.7f}, skinM, 0.9f);
         const bool puffed = face.swollen == side;
         const float closed = std::max({face.eyesClosed, sx > 0 ? (face.damage == 2 ? 0.55f : 0.2f * hurt) : 0.f, puffed ? 0.5f : 0.f});
-        const float opening = (female ? 0.9f : 0.74f) * face.eyeOpen * (1 - closed) * (1 - 0.35f * face.squint);
+        const float opening = (female ? 0.9f : 0.8f) * face.eyeOpen * (1 - closed) * (1 - 0.35f * face.squint);
         if (opening > 0.05f) {
             render3d::Shape& cut = s.E(local + Vec3(0, 1.2f, 0.05f), {1.55f * std::sqrt(face.eyeSize), 0.62f, opening}, skinM, 0.12f,
                                        Mat3::RotateY((0.12f + face.eyeTilt) * sx));
@@ -396,6 +425,9 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         eye.specular = 1.1f;
         eye.shininess = 140;
         eye.ink = 1;
+        eye.fine = true;
+        // The whites read even in the shadow of the brow, as a painter keeps them.
+        eye.emissive = 0.2f;
         const Vec3 iris = face.eyes;
         eye.paint = [centre, look, iris](const Vec3& p) {
             const float c = Dot(Normalize(p - centre), look);
@@ -498,8 +530,8 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         const Mat3 facing = Mat3::RotateZ(face.plaster == 3 ? 0.7f : (face.plaster == 1 ? 0.25f : 0.f));
         for (int k = -1; k <= 1; k += 2)
             s.B(at, {1.35f, 0.14f, 0.42f}, 0.12f, tapeM, 0, facing * Mat3::RotateY(0.6f * static_cast<float>(k)));
-        scene.BeginGroup();
     }
+    scene.BeginGroup();
 }
 
 void AddTrunk(Scene& scene, const Joints& j, float bulk, float d, int m)
@@ -839,7 +871,6 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
             const float sx = static_cast<float>(side);
             scene.Capsule(j.head.Point({4.6f * sx, -2.2f, -5.0f}), chest.Point({1.4f * sx, 6.8f, 24.5f}), 1.1f, 1.3f, skin, 2.4f);
         }
-        AddHead(scene, j.head, boxer.face, gaze);
         // Shoulders and upper arms, the chest and the back reaching out to each.
         for (int side = 0; side < 2; ++side) {
             const float sx = side == 0 ? 1.f : -1.f;
@@ -858,6 +889,7 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
             scene.Ellipsoid(shoulder + upper * 12.0f - front * 2.3f, {4.5f * bulk, 9.0f, 4.5f * bulk}, skin, 2.0f, along);
         }
     }
+    AddHead(scene, j.head, boxer.face, gaze);
     // Forearms, each with a copy of its elbow so the joint stays smooth.
     Material gloveMat;
     gloveMat.color = kit.gloves;

@@ -30,36 +30,42 @@ float Luma(const uint8_t* p) { return (0.3f * p[0] + 0.59f * p[1] + 0.11f * p[2]
 void Brush(Image& image, int radius, const std::vector<uint8_t>* mask)
 {
     if (radius < 1) return;
-    const int r = radius, d = 2 * r + 1;
-    // Each sector's weight over the window: a wedge, softened, under a round falloff.
-    std::vector<float> weights(static_cast<size_t>(Sectors * d * d), 0.f);
-    for (int y = -r; y <= r; ++y)
-        for (int x = -r; x <= r; ++x) {
-            const float dist = std::sqrt(static_cast<float>(x * x + y * y));
-            if (dist > static_cast<float>(r) + 0.5f) continue;
-            const float fall = std::exp(-dist * dist / (0.5f * static_cast<float>(r * r) + 0.5f));
-            const float angle = std::atan2(static_cast<float>(y), static_cast<float>(x));
-            for (int k = 0; k < Sectors; ++k) {
-                const float centre = (static_cast<float>(k) + 0.5f) * 6.2831853f / Sectors;
-                const float off = std::remainder(angle - centre, 6.2831853f);
-                float wedge = std::exp(-off * off / (2 * 0.42f * 0.42f));
-                if (dist < 0.5f) wedge = 1.f / Sectors;
-                weights[static_cast<size_t>((k * d + (y + r)) * d + (x + r))] = fall * wedge;
+    // Each sector's weight over the window, for each stroke size: a wedge, softened, under a
+    // round falloff.
+    const int d = 2 * radius + 1;
+    std::vector<std::vector<float>> weights(static_cast<size_t>(radius + 1));
+    for (int r = 1; r <= radius; ++r) {
+        std::vector<float>& wr = weights[static_cast<size_t>(r)];
+        wr.assign(static_cast<size_t>(Sectors * d * d), 0.f);
+        for (int y = -r; y <= r; ++y)
+            for (int x = -r; x <= r; ++x) {
+                const float dist = std::sqrt(static_cast<float>(x * x + y * y));
+                if (dist > static_cast<float>(r) + 0.5f) continue;
+                const float fall = std::exp(-dist * dist / (0.5f * static_cast<float>(r * r) + 0.5f));
+                const float angle = std::atan2(static_cast<float>(y), static_cast<float>(x));
+                for (int k = 0; k < Sectors; ++k) {
+                    const float centre = (static_cast<float>(k) + 0.5f) * 6.2831853f / Sectors;
+                    const float off = std::remainder(angle - centre, 6.2831853f);
+                    float wedge = std::exp(-off * off / (2 * 0.42f * 0.42f));
+                    if (dist < 0.5f) wedge = 1.f / Sectors;
+                    wr[static_cast<size_t>((k * d + (y + radius)) * d + (x + radius))] = fall * wedge;
+                }
             }
-        }
+    }
     const Image src = image;
     const int w = image.width, h = image.height;
     ForRows(h, [&](int y) {
         for (int x = 0; x < w; ++x) {
-            if (mask && (*mask)[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] == 0) continue;
+            const int r = mask ? std::min<int>(radius, (*mask)[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)]) : radius;
+            if (r <= 0) continue;
             float sum[3] = {0, 0, 0}, total = 0;
             for (int k = 0; k < Sectors; ++k) {
                 float m[3] = {0, 0, 0}, s2[3] = {0, 0, 0}, ws = 0;
-                const float* wk = &weights[static_cast<size_t>(k * d * d)];
+                const float* wk = &weights[static_cast<size_t>(r)][static_cast<size_t>(k * d * d)];
                 for (int dy = -r; dy <= r; ++dy) {
                     const int yy = std::clamp(y + dy, 0, h - 1);
                     for (int dx = -r; dx <= r; ++dx) {
-                        const float wt = wk[(dy + r) * d + (dx + r)];
+                        const float wt = wk[(dy + radius) * d + (dx + radius)];
                         if (wt <= 0) continue;
                         const uint8_t* p = src.Pixel(std::clamp(x + dx, 0, w - 1), yy);
                         for (int c = 0; c < 3; ++c) {
@@ -147,6 +153,18 @@ std::vector<uint8_t> Coverage(const Image& rendered)
         for (int x = 0; x < rendered.width; ++x)
             mask[static_cast<size_t>(y) * static_cast<size_t>(rendered.width) + static_cast<size_t>(x)] = rendered.Pixel(x, y)[3] > 0 ? 1 : 0;
     return mask;
+}
+
+std::vector<uint8_t> StrokeSizes(const Image& rendered, const render3d::Layers& layers, const render3d::Scene& scene, int radius)
+{
+    std::vector<uint8_t> sizes = Coverage(rendered);
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        if (sizes[i] == 0) continue;
+        const int m = layers.material[i];
+        const bool fine = m >= 0 && static_cast<size_t>(m) < scene.materials.size() && scene.materials[static_cast<size_t>(m)].fine;
+        sizes[i] = static_cast<uint8_t>(fine ? 1 : radius);
+    }
+    return sizes;
 }
 
 void Grain(Image& image, float amount, uint32_t seed)

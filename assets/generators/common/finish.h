@@ -11,7 +11,8 @@
 namespace finish {
 
 // Flattens the picture into strokes of even colour that keep its edges (a Kuwahara filter
-// over eight round sectors). Only pixels whose mask byte is non-zero change; no mask, all.
+// over eight round sectors). A mask gives each pixel its stroke size, at most radius, 0 for
+// left as it is; no mask, radius everywhere.
 void Brush(Image& image, int radius, const std::vector<uint8_t>* mask = nullptr);
 
 // Dark contours where the rendered surfaces part (a jump in depth or a sharp turn of the
@@ -21,6 +22,9 @@ void Contours(Image& image, const render3d::Layers& layers, const render3d::Scen
 
 // Which pixels of a rendered picture show a surface at all.
 std::vector<uint8_t> Coverage(const Image& rendered);
+// Stroke sizes for Brush over a rendered picture: radius where it shows a surface, 1 over
+// the fine materials (faces), 0 elsewhere.
+std::vector<uint8_t> StrokeSizes(const Image& rendered, const render3d::Layers& layers, const render3d::Scene& scene, int radius);
 
 // Fine film grain, the same for the same seed.
 void Grain(Image& image, float amount, uint32_t seed);

@@ -202,16 +202,17 @@ public:
             }
             if (h > 0) {
                 const Vec3 c = Textured(m, s, p);
+                const float specular = m.gloss ? m.specular * m.gloss(p) : m.specular;
                 if (first) {
                     out.color = c;
-                    out.specular = m.specular;
+                    out.specular = specular;
                     out.shininess = m.shininess;
                     out.sheen = m.sheen;
                     out.emissive = m.emissive;
                     out.scatter = m.scatter;
                 } else {
                     out.color = Mix(out.color, c, h);
-                    out.specular += (m.specular - out.specular) * h;
+                    out.specular += (specular - out.specular) * h;
                     out.shininess += (m.shininess - out.shininess) * h;
                     out.sheen += (m.sheen - out.sheen) * h;
                     out.emissive += (m.emissive - out.emissive) * h;

@@ -71,8 +71,13 @@ struct Material {
     // Which family of contour lines the painted finish draws round it: 0 none; lines run where
     // one family meets another (skin and trunks) but not inside one (skin and lips).
     int ink = 0;
+    // Small features (a face): the painted finish keeps its strokes fine over them.
+    bool fine = false;
     // Painted colour at a point (linear), in place of colour and texture: logos, prints.
     std::function<Vec3(const Vec3&)> paint;
+    // How much of the specular a point keeps, 0..1, where paint covers matt parts (brows
+    // and stubble on shiny skin); none: all of it.
+    std::function<float(const Vec3&)> gloss;
 };
 
 enum class ShapeKind : uint8_t { Sphere, Ellipsoid, Capsule, RoundBox, Cylinder, Plane, Torus };

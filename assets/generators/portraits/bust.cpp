@@ -61,7 +61,7 @@ figure::Face FaceOf(const Traits& t, int number)
     f.stubble = t.beard == Beard::Stubble ? 0.95f : 0.35f;
     // The painted traits, widened so that no two of the 38 share a face.
     f.width = Span(t.headWidth, 48, 54, 0.92f, 1.08f);
-    f.length = Span(t.faceLength, 126, 138, 0.9f, 1.1f);
+    f.length = Span(t.faceLength, 126, 138, 0.88f, 1.04f);
     f.cheek = Span(t.cheek, 0.95, 1.06, 0.85f, 1.3f);
     f.jaw = Span(t.jaw, 0.84, 0.97, 0.86f, 1.2f);
     f.chin = Span(t.chin, 0.38, 0.58, 0.78f, 1.3f);
@@ -316,15 +316,15 @@ Image PaintPortrait(const Traits& t, int number)
     cam.forward = render3d::Normalize(nose + Vec3(0, 0, -2) - cam.position);
     cam.right = render3d::Normalize(render3d::Cross(cam.forward, Vec3(0, 0, 1)));
     cam.down = render3d::Cross(cam.forward, cam.right);
-    cam.focal = distance / 23.0f;
-    cam.centreY = 0.46f;
+    cam.focal = distance / 24.0f;
+    cam.centreY = 0.49f;
     figure::AddBoxer(scene, pose, boxer, cam.position);
     AddWear(scene, t, j, boxer.bulk);
     scene.Finish();
     render3d::Settings st;
     st.samples = 3;
     render3d::Light key;
-    key.direction = Vec3(-0.9f, -0.6f, 0.75f);
+    key.direction = Vec3(-1.0f, -0.4f, 0.7f);
     key.color = Vec3(1.35f, 1.22f, 1.05f);
     key.softness = 10;
     render3d::Light rim;
@@ -334,10 +334,10 @@ Image PaintPortrait(const Traits& t, int number)
     rim.shadows = false;
     render3d::Light fill;
     fill.direction = Vec3(0.6f, -0.9f, 0.1f);
-    fill.color = Vec3(0.22f, 0.22f, 0.26f);
+    fill.color = Vec3(0.14f, 0.14f, 0.17f);
     fill.shadows = false;
     st.lights = {key, rim, fill};
-    st.ambient = Vec3(0.13f, 0.12f, 0.14f);
+    st.ambient = Vec3(0.1f, 0.095f, 0.11f);
     st.ambientGround = Vec3(0.08f, 0.06f, 0.05f);
     render3d::Layers layers;
     const Image bust = render3d::Render(scene, cam, 256, 256, st, 4, &layers);

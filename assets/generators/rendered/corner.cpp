@@ -161,8 +161,8 @@ CornerScene RenderCornerScene()
     v.seed = 21;
     out.picture = PaintStands(v);
     type::Blend(out.picture, ring, 0, 0);
-    const std::vector<uint8_t> mask = finish::Coverage(ring);
-    finish::Brush(out.picture, 2, &mask);
+    const std::vector<uint8_t> strokes = finish::StrokeSizes(ring, out.layers, scene, 2);
+    finish::Brush(out.picture, 2, &strokes);
     finish::Contours(out.picture, out.layers, scene, 0.6f);
     finish::Palette(out.picture, 0.6f);
     return out;

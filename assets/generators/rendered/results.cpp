@@ -23,17 +23,18 @@ constexpr double Pi = 3.14159265358979;
 
 void Headline(Image& image, const std::string& text, double r, double g, double b)
 {
+    // The main menu's titling: Bebas Neue, shading down from a pale top to its colour.
     type::Style s;
-    s.size = 86;
-    s.condensed = true;
-    s.letterSpacing = 6;
-    s.top[0] = 1; s.top[1] = 1; s.top[2] = 0.9;
+    s.file = "BebasNeue-Bold.otf";
+    s.size = 104;
+    s.letterSpacing = 5;
+    s.top[0] = 1; s.top[1] = 0.97; s.top[2] = 0.86;
     s.bottom[0] = r; s.bottom[1] = g; s.bottom[2] = b;
     s.outlineWidth = 3;
     s.outline[0] = 0.1; s.outline[1] = 0.05; s.outline[2] = 0.02;
     s.shadowOffset = 4;
-    s.shadow[3] = 0.7;
-    type::DrawCentered(image, text, 0, 18, 800, 96, s);
+    s.shadow[3] = 0.75;
+    type::DrawCentered(image, text, 0, 16, 800, 96, s);
 }
 
 // The lower band carries three lines of result text and the click prompt.
@@ -173,8 +174,8 @@ bool WriteResult(render3d::Scene& scene, const Shot& shot, const std::string& pa
     const Image ring = render3d::Render(scene, shot.camera, 800, 600, shot.light, 8, &layers);
     Image image = PaintStands(shot.stands);
     type::Blend(image, ring, 0, 0);
-    const std::vector<uint8_t> mask = finish::Coverage(ring);
-    finish::Brush(image, 2, &mask);
+    const std::vector<uint8_t> strokes = finish::StrokeSizes(ring, layers, scene, 2);
+    finish::Brush(image, 2, &strokes);
     finish::Contours(image, layers, scene, 0.7f);
     finish::Palette(image, 0.6f);
     Headline(image, shot.headline, shot.r, shot.g, shot.b);
@@ -201,8 +202,8 @@ bool Victory(const std::string& gfx)
     p.chestLean = -0.06f;
     p.headTilt = -0.08f;
     p.headYaw = 0.1f;
-    p.wrist[0] = Vec3(40, 6, 198);
-    p.wrist[1] = Vec3(-42, 2, 194);
+    p.wrist[0] = Vec3(46, 6, 194);
+    p.wrist[1] = Vec3(-48, 2, 190);
     p.elbowHint[0] = Vec3(1, -0.2f, -0.4f);
     p.elbowHint[1] = Vec3(-1, -0.2f, -0.4f);
     p.handBack[0] = Vec3(0.3f, -1, 0.2f);
@@ -210,11 +211,11 @@ bool Victory(const std::string& gfx)
     p.ankle[0] = Vec3(14, 2, 8);
     p.ankle[1] = Vec3(-14, -4, 8);
     figure::Boxer blue = figure::BlueBoxer();
-    blue.face.mouthOpen = 0.75f;
+    blue.face.mouthOpen = 1.0f;
     blue.face.squint = 0.25f;
-    const Vec3 eye(0, -200, 140);
-    figure::AddBoxer(scene, p, blue, eye + Vec3(0, 0, 60));
-    shot.camera = LookAt(eye, Vec3(0, 0, 148), 1.55f, 0.5f);
+    const Vec3 eye(0, -175, 142);
+    figure::AddBoxer(scene, p, blue, eye + Vec3(0, 0, 30));
+    shot.camera = LookAt(eye, Vec3(0, 0, 150), 1.5f, 0.52f);
     shot.light = RingLamps(Vec3(-0.35f, -0.8f, 1.1f), Vec3(-0.8f, 0.9f, 0.5f), Vec3(0.9f, 0.8f, 0.4f));
     shot.stands.frontY = 470;
     shot.stands.backY = 150;

@@ -150,13 +150,13 @@ int AddCardGirl(Scene& scene, const Pose& poseIn, const Card& card, const Vec3& 
     render3d::Shape& notch = c.S({0, 7.2f, 24.0f}, 1.0f, skin, 1.2f);
     notch.subtract = true;
     scene.Capsule(neck.Point({0, 0, -1}), neck.Point({0, 1.0f, 14}), 4.7f, 4.3f, skin, 3.0f);
-    AddHead(scene, j.head, face, gaze);
     for (int side = 0; side < 2; ++side) {
         const Vec3 shoulder = j.shoulder[side], elbow = j.elbow[side];
         const Vec3 upper = Normalize(elbow - shoulder);
         scene.Sphere(shoulder + upper * 0.5f, 4.2f, skin, 3.0f);
         scene.Capsule(shoulder, elbow, 3.8f, 2.8f, skin, 2.0f);
     }
+    AddHead(scene, j.head, face, gaze);
     // Forearms and hands, each a piece of its own so a hand never melts into the card.
     for (int side = 0; side < 2; ++side) {
         scene.BeginGroup();
