@@ -267,8 +267,8 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     const bool female = face.female;
     const float open = face.mouthOpen, hurt = face.damage == 0 ? 0.f : (face.damage == 1 ? 0.6f : 1.f);
     const HairStyle style = face.hairStyle;
-    // The head is a piece of its own: the jaw keeps its edge over the neck.
-    scene.BeginGroup();
+    // A man's head is a piece of its own: the jaw keeps its edge over his thick neck.
+    if (!female) scene.BeginGroup();
 
     // Skin, with what is painted on it rather than sculpted: brows, a short cut, a beard,
     // the flush of the cheeks, scars, bruises and blood.
@@ -296,6 +296,22 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     lips.specular = female ? 0.7f : 0.18f;
     lips.shininess = female ? 50 : 16;
     lips.scatter = Vec3(0.2f, 0.05f, 0.04f);
+    {
+        // Darker where the lips meet, the lower one catching light along its top.
+        const Vec3 base = lips.color;
+        const float line = -7.0f * face.length * (female ? 0.88f : 1.f);
+        lips.paint = [base, toLocal, origin, size, line, hurt](const Vec3& p) {
+            const Vec3 q = toLocal.Apply(p - origin) / size;
+            const float d = q.z - line;
+            const float parting = Gauss(d * d, 0.22f);
+            const float lower = Gauss((d + 0.45f) * (d + 0.45f), 0.25f);
+            Vec3 c = base * (1 - 0.65f * parting) * (1 + 0.25f * lower) * (0.94f + 0.12f * render3d::Noise3(p * 6.f));
+            // A punished mouth: puffed red, and split on the lower lip with blood in it.
+            c = Mix(c, Vec3(0.42f, 0.04f, 0.05f), 0.45f * hurt);
+            if (hurt > 0.9f) c = Mix(c, Vec3(0.22f, 0.0f, 0.01f), 0.9f * Gauss((q.x - 0.8f) * (q.x - 0.8f) + (d + 0.5f) * (d + 0.5f), 0.35f));
+            return c;
+        };
+    }
     lips.ink = 1;
     lips.fine = true;
     const int lipM = scene.AddMaterial(lips);
@@ -349,7 +365,7 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
             s.E({3.7f * static_cast<float>(side), 6.8f, -3.4f}, {1.9f, 1.6f, 1.5f}, skinM, 3.0f);
     }
     // The muzzle round the teeth, the jaw's line down to the chin.
-    s.E(L({0, 6.5f, -6.1f}), {3.9f, 3.3f, 3.3f}, skinM, 2.4f);
+    s.E(L({0, 6.5f, -6.1f}), {3.9f, 3.1f, 3.3f}, skinM, 2.4f);
     for (int side = -1; side <= 1; side += 2) {
         const float sx = static_cast<float>(side);
         s.C(L({5.6f * sx * jw * wx, -1.3f, -6.6f}), L({2.6f * sx, 6.3f, -9.6f}), 1.05f, 1.25f, skinM, 3.0f);
@@ -367,12 +383,12 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     }
     // Lips, the line between them, and an open mouth with its teeth. The upper lip is two
     // halves dipping at the middle; the lower one is fuller.
-    const float lf = face.lipsFull * (female ? 1.25f : 1.f);
+    const float lf = face.lipsFull * (female ? 1.25f : 1.f) * (1 + 0.2f * hurt);
     const float drop = open * 1.7f;
     for (int side = -1; side <= 1; side += 2)
-        s.E(L({0.8f * static_cast<float>(side) * mw, 9.2f, -6.5f}), {1.35f * mw, 0.7f, 0.5f * lf}, lipM, 0.6f,
+        s.E(L({0.8f * static_cast<float>(side) * mw, 9.5f, -6.5f}), {1.35f * mw, 0.7f, 0.5f * lf}, lipM, 0.5f,
             Mat3::RotateY(0.18f * static_cast<float>(side)));
-    s.E(L({0, 9.0f - 0.2f * open, -7.45f - drop}), {1.8f * mw, 0.85f, 0.62f * lf}, lipM, 0.7f);
+    s.E(L({0, 9.35f - 0.2f * open, -7.45f - drop}), {1.8f * mw, 0.85f, 0.62f * lf}, lipM, 0.6f);
     for (int side = -1; side <= 1; side += 2) {
         // Corners of the mouth, up for a smile.
         const float sx = static_cast<float>(side);
@@ -691,8 +707,8 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
         skinMat.paint = [chestLocal, chestAt, hurt, skinC, shade](const Vec3& p) {
             const Vec3 q = chestLocal.Apply(p - chestAt);
             Vec3 c = Mix(skinC, shade, 0.4f * render3d::Fbm(p * 0.28f, 3));
-            const float ribs = Gauss((q.x + 9) * (q.x + 9) + (q.z - 2) * (q.z - 2) * 0.7f, 5.5f) * SmoothStep(2, 7, q.y);
-            const float liver = Gauss((q.x - 8) * (q.x - 8) + (q.z + 4) * (q.z + 4), 4.f) * SmoothStep(2, 7, q.y);
+            const float ribs = Gauss((q.x + 9) * (q.x + 9) + (q.z - 2) * (q.z - 2) * 0.7f, 4.5f + 2.5f * hurt) * SmoothStep(2, 7, q.y);
+            const float liver = Gauss((q.x - 8) * (q.x - 8) + (q.z + 4) * (q.z + 4), 3.f + 2.f * hurt) * SmoothStep(2, 7, q.y);
             const float mottle = 0.7f + 0.5f * render3d::Noise3(p * 0.9f);
             c = Mix(c, Vec3(0.16f, 0.03f, 0.09f), std::min(0.85f, hurt * 0.9f * ribs * mottle));
             c = Mix(c, Vec3(0.3f, 0.06f, 0.1f), std::min(0.7f, hurt * hurt * 0.8f * liver * mottle));

@@ -120,10 +120,14 @@ void Contours(Image& image, const render3d::Layers& layers, const render3d::Scen
                 const float jump = (zj - z) / std::max(1.f, z * 0.012f);
                 if (jump > 1) e = std::max(e, std::min(1.f, jump - 1));
                 if (ink(layers.material[j]) != ink(m) && zj >= z - 0.5f) e = std::max(e, 0.55f);
-                const float bend = 1 - render3d::Dot(layers.normal[i], layers.normal[j]);
-                e = std::max(e, std::clamp((bend - 0.35f) * 1.5f, 0.f, 0.6f));
+                // Sharp turns of the surface, though not across a face's small forms.
+                if (!scene.materials[static_cast<size_t>(m)].fine) {
+                    const float bend = 1 - render3d::Dot(layers.normal[i], layers.normal[j]);
+                    e = std::max(e, std::clamp((bend - 0.5f) * 1.5f, 0.f, 0.6f));
+                }
             }
-            edge[i] = e;
+            // Over a face the lines stay light: a chin, not a choker.
+            edge[i] = scene.materials[static_cast<size_t>(m)].fine ? e * 0.5f : e;
         }
     });
     // Soften the line a little, so it reads as a brush line and not as jagged pixels.

@@ -41,7 +41,7 @@ int AddSimple(render3d::Scene& scene, const Vec3& colour, float specular, float 
 // front lands exactly on the rectangle where the game pastes the round cells.
 constexpr int CardX = 380, CardY = 340, CardW = 80, CardH = 59;
 constexpr float CornerFocal = 1.6f;
-constexpr float CardDistance = 182;
+constexpr float CardDistance = 166;
 constexpr float CardHeight = 98;
 
 render3d::Camera CornerCamera()
@@ -108,7 +108,7 @@ CornerScene RenderCornerScene()
     scene.Box(corner + Vec3(-8, -8, 140), Vec3(14, 4, 10), 3, towel, 2);
     figure::Pose pose;
     pose.heading = 3.14159f;
-    pose.pivotWorld = Vec3(0, 24, 90);
+    pose.pivotWorld = Vec3(0, 22, 90);
     pose.pivotLocal = Vec3(0, 0, 90);
     pose.pelvis = Vec3(0, 0, 90);
     pose.hipTilt = 0;

@@ -241,9 +241,9 @@ bool Draw(const std::string& gfx)
         const bool red = side == 0;
         figure::Pose p;
         // Red on the left faces right; blue on the right faces left.
-        p.heading = red ? -1.5708f : 1.5708f;
+        p.heading = red ? -2.2f : 2.2f;
         p.pivotWorld = Vec3(red ? -44.f : 44.f, 0, 92);
-        p.chestYaw = red ? 0.25f : -0.25f;
+        p.chestYaw = 0;
         p.headYaw = red ? 0.2f : -0.2f;
         p.headTilt = 0.05f;
         p.chestLean = 0.08f;
@@ -261,8 +261,8 @@ bool Draw(const std::string& gfx)
         const Vec3 otherHead(red ? 44.f : -44.f, 0, 168);
         figure::AddBoxer(scene, p, boxer, otherHead);
     }
-    const Vec3 eye(20, -230, 150);
-    shot.camera = LookAt(eye, Vec3(0, 0, 132), 1.7f, 0.5f);
+    const Vec3 eye(10, -215, 150);
+    shot.camera = LookAt(eye, Vec3(0, 0, 134), 1.85f, 0.5f);
     shot.light = RingLamps(Vec3(0.15f, -0.6f, 1.1f), Vec3(-1, 0.6f, 0.4f), Vec3(1, 0.6f, 0.4f));
     shot.stands.frontY = 450;
     shot.stands.backY = 160;
@@ -307,10 +307,10 @@ bool Lost(const std::string& gfx)
     figure::AddBoxer(scene, down, loser, Vec3(0, -300, 50));
     figure::Pose winner;
     winner.heading = 3.3f;
-    winner.pivotWorld = Vec3(-75, 185, 92);
+    winner.pivotWorld = Vec3(-125, 200, 92);
     winner.headTilt = 0.15f;
     winner.headYaw = -0.3f;
-    winner.wrist[1] = Vec3(-46, 10, 180);
+    winner.wrist[1] = Vec3(-50, 12, 170);
     winner.elbowHint[1] = Vec3(-1, 0, -0.5f);
     winner.handBack[1] = Vec3(0, -1, 0);
     winner.wrist[0] = Vec3(20, 10, 100);

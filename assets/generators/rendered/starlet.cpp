@@ -78,8 +78,8 @@ int AddCardGirl(Scene& scene, const Pose& poseIn, const Card& card, const Vec3& 
     skinMat.ink = 1;
     const int skin = scene.AddMaterial(skinMat);
     Material dressMat;
-    dressMat.specular = 1.4f;
-    dressMat.shininess = 70;
+    dressMat.specular = 0.5f;
+    dressMat.shininess = 110;
     dressMat.sheen = 0.5f;
     // Sequins: each little disc catches the lamp its own way.
     dressMat.paint = [](const Vec3& p) {
@@ -115,9 +115,11 @@ int AddCardGirl(Scene& scene, const Pose& poseIn, const Card& card, const Vec3& 
         for (int side = 0; side < 2; ++side) {
             // Facing the camera, her side 0 is on the picture's left: that hand takes the left edge.
             const float s = side == 0 ? -1.f : 1.f;
-            const Vec3 edge = card.centre + card.across * (s * card.halfWidth) + card.up * (card.halfHeight * 0.2f);
-            const Vec3 wrist = edge + card.up * 6.2f + card.across * (s * 1.6f) + card.normal * 1.3f;
-            const Vec3 fingers = Normalize(card.up * -1.f + card.across * (-s * 0.22f));
+            // The hand closes on the edge beside the number, where the print leaves room: the palm
+            // and fingers behind the card, the thumb in front.
+            const Vec3 edge = card.centre + card.across * (s * card.halfWidth) + card.up * (card.halfHeight * 0.05f);
+            const Vec3 wrist = edge + card.up * 5.8f - card.across * (s * 0.6f) + card.normal * 1.9f;
+            const Vec3 fingers = Normalize(card.up * -1.f + card.across * (-s * 0.05f));
             const Vec3 back = Normalize(card.across * s + card.normal * 0.25f);
             hands[side] = Frame{Mat3::FromAxes(card.normal * -1.f, fingers, back), wrist};
             pose.wrist[side] = rest.body.ToLocal().Apply(wrist - rest.body.t);
@@ -145,11 +147,11 @@ int AddCardGirl(Scene& scene, const Pose& poseIn, const Card& card, const Vec3& 
         c.C({3.0f * sx, -2.5f, 25.0f}, {12.5f * sx, -1.5f, 21.5f}, 3.6f, 3.0f, skin, 3.5f);
         c.E({5.2f * sx, 6.2f, 10.5f}, {5.6f, 4.6f, 5.4f}, skin, 3.5f);
         c.C({1.6f * sx, 6.3f, 22.6f}, {12.5f * sx, 1.5f, 23.6f}, 0.55f, 0.55f, skin, 1.6f);
-        p.C({8.5f * sx, 0.5f, -2.0f}, {9.0f * sx, 1.5f, -38.0f}, 8.0f, 5.5f, skin, 4.0f);
+        p.C({8.0f * sx, 0.5f, -2.0f}, {8.5f * sx, 1.5f, -38.0f}, 7.2f, 5.2f, skin, 3.0f);
     }
     render3d::Shape& notch = c.S({0, 7.2f, 24.0f}, 1.0f, skin, 1.2f);
     notch.subtract = true;
-    scene.Capsule(neck.Point({0, 0, -1}), neck.Point({0, 1.0f, 14}), 4.7f, 4.3f, skin, 3.0f);
+    scene.Capsule(neck.Point({0, 0, -1}), neck.Point({0, 1.0f, 14}), 5.0f, 4.8f, skin, 3.0f);
     for (int side = 0; side < 2; ++side) {
         const Vec3 shoulder = j.shoulder[side], elbow = j.elbow[side];
         const Vec3 upper = Normalize(elbow - shoulder);
@@ -166,16 +168,16 @@ int AddCardGirl(Scene& scene, const Pose& poseIn, const Card& card, const Vec3& 
         scene.Capsule(elbow, wrist, 2.8f, 2.05f, skin, 1.2f);
         Hand hand;
         hand.size = 0.9f;
-        for (float& curl : hand.curl) curl = 0.55f;
-        hand.thumbCurl = 0.1f;
-        hand.thumbAim = Vec3(-0.15f, 0.55f, -0.8f);
+        for (float& curl : hand.curl) curl = 0.5f;
+        hand.thumbCurl = 0;
+        hand.thumbAim = Vec3(-0.15f, 0.95f, -0.18f);
         AddHand(scene, hands[side], hand, skin);
     }
     // The dress: a shell over the body, cut straight above the bust and at the hem, with
     // thin straps; the cuts take only the dress.
     scene.BeginGroup();
-    p.E({0, -1.0f, 2.0f}, {16.8f, 12.2f, 11.6f}, dress, 0);
-    p.E({0, -0.5f, -9.0f}, {17.6f, 12.8f, 12.0f}, dress, 6.0f);
+    p.E({0, -1.0f, 2.0f}, {17.4f, 12.6f, 11.8f}, dress, 0);
+    p.E({0, -0.5f, -13.0f}, {17.6f, 13.0f, 17.0f}, dress, 6.0f);
     w.E({0, 0.3f, 1.0f}, {12.3f, 9.0f, 9.0f}, dress, 7.0f);
     c.E({0, -0.3f, 2.0f}, {12.6f, 9.4f, 9.4f}, dress, 7.0f);
     c.E({0, -0.6f, 11.0f}, {13.0f, 9.6f, 9.4f}, dress, 6.0f);
@@ -185,28 +187,33 @@ int AddCardGirl(Scene& scene, const Pose& poseIn, const Card& card, const Vec3& 
     }
     render3d::Shape& neckline = c.B({0, 0, 30.0f}, {30, 30, 14.5f}, 0, dress, 1.5f);
     neckline.subtract = true;
-    render3d::Shape& hem = p.B({0, 0, -40.0f}, {40, 40, 22.0f}, 0, dress, 0);
+    render3d::Shape& hem = p.B({0, 0, -56.0f}, {40, 40, 22.0f}, 0, dress, 0);
     hem.subtract = true;
     for (int side = -1; side <= 1; side += 2) {
         const float sx = static_cast<float>(side);
         c.C({6.0f * sx, 9.5f, 15.3f}, {9.0f * sx, 1.0f, 24.8f}, 0.45f, 0.45f, dress, 0.4f);
         c.C({9.0f * sx, 1.0f, 24.8f}, {8.0f * sx, -7.5f, 17.0f}, 0.45f, 0.45f, dress, 0.4f);
     }
-    // Long hair in waves, over the shoulders and down the back.
+    // Long hair in waves: a full crown parted on one side, locks framing her face and
+    // falling over her shoulders, the rest down her back.
     scene.BeginGroup();
     const Frame& h = j.head;
     const float k = face.size;
-    scene.Ellipsoid(h.Point(Vec3(0, -1.6f, 3.6f) * k), Vec3(8.1f, 10.0f, 9.7f) * k, hair, 0, h.ToLocal());
-    scene.Ellipsoid(h.Point(Vec3(-1.0f, 0.5f, 7.6f) * k), Vec3(8.0f, 9.0f, 5.8f) * k, hair, 2.0f, h.ToLocal());
-    scene.Ellipsoid(h.Point(Vec3(0, -6.5f, -9.0f) * k), Vec3(9.0f, 5.5f, 13.0f) * k, hair, 3.0f, h.ToLocal());
+    auto E = [&](const Vec3& at, const Vec3& r, float blend, const Mat3& turn) {
+        scene.Ellipsoid(h.Point(at * k), r * k, hair, blend * k, Frame{h.m * turn, Vec3()}.ToLocal());
+    };
+    E({0, -1.8f, 3.8f}, {8.3f, 10.2f, 9.9f}, 0, Mat3());
+    E({-0.8f, 0.4f, 8.0f}, {8.2f, 9.4f, 5.6f}, 2.5f, Mat3());
+    E({0, -6.8f, -8.0f}, {9.6f, 5.6f, 14.0f}, 3.0f, Mat3());
+    // Swept from the parting over her brow to the side.
+    E({2.6f, 6.4f, 7.0f}, {5.2f, 3.0f, 2.4f}, 2.0f, Mat3::RotateY(-0.45f));
     for (int side = -1; side <= 1; side += 2) {
         const float sx = static_cast<float>(side);
-        Lock(scene, h, Vec3(7.4f * sx, 3.0f, 2.0f) * k, Vec3(10.0f * sx, 2.5f, -27.0f) * k, 2.8f * k, 0.9f * k, sx, hair);
-        Lock(scene, h, Vec3(6.5f * sx, -3.0f, 3.0f) * k, Vec3(9.0f * sx, -4.0f, -30.0f) * k, 3.4f * k, 1.1f * k, 2 + sx, hair);
+        Lock(scene, h, Vec3(7.6f * sx, 3.6f, 3.0f) * k, Vec3(10.2f * sx, 4.0f, -24.0f) * k, 2.6f * k, 1.3f * k, sx, hair);
+        Lock(scene, h, Vec3(7.8f * sx, 0.5f, 4.0f) * k, Vec3(11.5f * sx, 0.5f, -28.0f) * k, 3.2f * k, 1.5f * k, 1 + sx, hair);
+        Lock(scene, h, Vec3(6.8f * sx, -3.5f, 4.0f) * k, Vec3(10.0f * sx, -4.5f, -31.0f) * k, 3.4f * k, 1.4f * k, 2.5f + sx, hair);
+        Lock(scene, h, Vec3(4.5f * sx, -7.0f, 3.0f) * k, Vec3(6.5f * sx, -8.0f, -30.0f) * k, 3.6f * k, 1.2f * k, 4 + sx, hair);
     }
-    // A side-swept fringe over one brow.
-    scene.Ellipsoid(h.Point(Vec3(-2.5f, 7.2f, 6.2f) * k), Vec3(5.2f, 2.4f, 2.2f) * k, hair, 1.5f,
-                    Frame{h.m * Mat3::RotateY(0.35f), Vec3()}.ToLocal());
     // The card, a stiff board; its front is exactly the rectangle it was given.
     scene.BeginGroup();
     scene.Box(card.centre + card.normal * 0.25f, Vec3(card.halfWidth, 0.25f, card.halfHeight), 0, cardM, 0,
