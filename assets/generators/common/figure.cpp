@@ -707,11 +707,13 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
         skinMat.paint = [chestLocal, chestAt, hurt, skinC, shade](const Vec3& p) {
             const Vec3 q = chestLocal.Apply(p - chestAt);
             Vec3 c = Mix(skinC, shade, 0.4f * render3d::Fbm(p * 0.28f, 3));
-            const float ribs = Gauss((q.x + 9) * (q.x + 9) + (q.z - 2) * (q.z - 2) * 0.7f, 4.5f + 2.5f * hurt) * SmoothStep(2, 7, q.y);
-            const float liver = Gauss((q.x - 8) * (q.x - 8) + (q.z + 4) * (q.z + 4), 3.f + 2.f * hurt) * SmoothStep(2, 7, q.y);
-            const float mottle = 0.7f + 0.5f * render3d::Noise3(p * 0.9f);
-            c = Mix(c, Vec3(0.16f, 0.03f, 0.09f), std::min(0.85f, hurt * 0.9f * ribs * mottle));
-            c = Mix(c, Vec3(0.3f, 0.06f, 0.1f), std::min(0.7f, hurt * hurt * 0.8f * liver * mottle));
+            const float ribs = Gauss((q.x + 9) * (q.x + 9) + (q.z - 2) * (q.z - 2) * 0.7f, 5.0f + 3.0f * hurt) * SmoothStep(0, 6, q.y);
+            const float liver = Gauss((q.x - 8) * (q.x - 8) + (q.z + 4) * (q.z + 4), 3.5f + 2.5f * hurt) * SmoothStep(0, 6, q.y);
+            const float mottle = 0.75f + 0.5f * render3d::Noise3(p * 0.9f);
+            // Red at first, turning purple as the blood pools.
+            const Vec3 bruise = Mix(Vec3(0.4f, 0.05f, 0.07f), Vec3(0.14f, 0.02f, 0.1f), hurt);
+            c = Mix(c, bruise, std::min(0.9f, hurt * 1.1f * ribs * mottle));
+            c = Mix(c, bruise * 1.2f, std::min(0.8f, hurt * hurt * liver * mottle));
             return c;
         };
     }

@@ -61,9 +61,10 @@ Fan DesignFan(Dice& d)
                                    {144, 94, 64},   {110, 70, 48},   {84, 54, 38},    {232, 190, 150}};
     static const int hairs[][3] = {{22, 16, 14}, {48, 32, 22}, {90, 60, 36}, {156, 116, 70}, {210, 170, 104},
                                    {120, 56, 30}, {140, 136, 130}, {30, 24, 22}};
-    static const int cloths[][3] = {{170, 26, 30}, {28, 54, 140}, {226, 222, 210}, {34, 34, 38},  {70, 96, 50},
-                                    {196, 140, 40}, {110, 50, 100}, {50, 86, 120}, {120, 30, 30}, {200, 90, 40},
-                                    {60, 60, 66},  {236, 200, 60}};
+    // Fans wear their colours: strong shirts, a few dark jackets among them.
+    static const int cloths[][3] = {{196, 28, 32}, {30, 64, 176}, {230, 226, 214}, {34, 34, 38},  {52, 128, 60},
+                                    {220, 160, 30}, {128, 44, 140}, {30, 120, 160}, {150, 24, 30}, {226, 96, 30},
+                                    {60, 60, 66},  {240, 206, 50}};
     Fan f;
     const int s = d.Below(8);
     f.skin = Bytes(skins[s][0], skins[s][1], skins[s][2]);
@@ -105,7 +106,7 @@ struct Light {
 
 Colour Lit(Colour base, double shade, const Light& l)
 {
-    const Colour warm{1.0, 0.9, 0.76};
+    const Colour warm{1.0, 0.93, 0.84};
     Colour c{base.r * warm.r * shade * l.bright, base.g * warm.g * shade * l.bright, base.b * warm.b * shade * l.bright};
     return Mix(c, l.hazeColour, l.haze);
 }

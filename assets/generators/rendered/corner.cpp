@@ -408,5 +408,6 @@ bool MakeCornerScreen(const std::string& gfx)
     type::Copy(screen, start, 2, 998);
     // Round cards: cell k announces the round about to start, k + 1, as her card shows it.
     for (int k = 0; k < 12; ++k) type::Copy(screen, CardInHands(corner, k + 1), 811, 9 + 59 * k);
-    return WriteJpeg(screen, gfx + "/STARLET.jpg", 92);
+    // Fine enough that a pasted round cell shows no seam round the card in her hands.
+    return WriteJpeg(screen, gfx + "/STARLET.jpg", 95);
 }
