@@ -209,15 +209,20 @@ Vec3 HeadSurface(const Face& fc, const Mat3& toLocal, const Vec3& origin, float 
             c = Mix(c, fc.beardColour * (0.75f + 0.35f * dots), std::min(1.f, area * (0.85f + 0.3f * dots)));
             matte = std::max(matte, std::min(1.f, area));
         }
-        if (female) {
-            // Shadow on the lids and a dark line of lashes along their edge.
+        {
+            // The dark line of the lashes along the upper lid's edge draws the eye's shape, as a
+            // painter draws it; hers are heavier, with shadow on the lids.
             const float ex = ax - 3.2f;
-            const float lid = Gauss(ex * ex + (q.z - 0.9f) * (q.z - 0.9f) * 1.6f, 1.25f) * SmoothStep(6.8f, 8.2f, q.y);
-            c = Mix(c, fc.eyeShadow, 0.55f * lid);
-            const float edge = 0.42f * std::sqrt(std::max(0.f, 1 - ex * ex / 2.6f)) + 0.02f;
-            const float lashes = SmoothStep(0.3f, 0.0f, std::fabs(q.z - edge - 0.12f)) * SmoothStep(1.75f, 1.2f, std::fabs(ex)) *
+            if (female) {
+                const float lid = Gauss(ex * ex + (q.z - 0.9f) * (q.z - 0.9f) * 1.6f, 1.25f) * SmoothStep(6.8f, 8.2f, q.y);
+                c = Mix(c, fc.eyeShadow, 0.55f * lid);
+            }
+            const float open = (female ? 0.9f : 0.8f) * fc.eyeOpen * (1 - 0.35f * fc.squint);
+            const float edge = 0.47f * open * std::sqrt(std::max(0.f, 1 - ex * ex / 2.6f)) + 0.02f;
+            const float width = female ? 0.3f : 0.2f;
+            const float lashes = SmoothStep(width, 0.0f, std::fabs(q.z - edge - 0.12f)) * SmoothStep(1.75f, 1.2f, std::fabs(ex)) *
                                  SmoothStep(7.8f, 8.6f, q.y);
-            c = Mix(c, Vec3(0.01f, 0.008f, 0.008f), std::min(1.f, lashes * 1.4f));
+            c = Mix(c, Vec3(0.01f, 0.008f, 0.008f), std::min(1.f, lashes * (female ? 1.4f : 0.8f)));
         }
         // Old scars, a fresh cut, a bruise, a puffed eye.
         if (fc.scar) {
@@ -426,7 +431,7 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         const float ball = (female ? 1.36f : 1.32f) * std::sqrt(face.eyeSize);
         s.S(local, ball + 0.13f, skinM, 0.5f);
         // A single lid (little crease) sits fuller over the eye.
-        if (face.crease < 0.6f) s.E(local + Vec3(0, 0.4f, 0.9f), {1.7f, 1.1f, 0.7f}, skinM, 0.9f);
+        if (face.crease < 0.6f) s.E(local + Vec3(0, 0.5f, 1.2f), {1.6f, 0.9f, 0.5f}, skinM, 0.6f);
         const bool puffed = face.swollen == side;
         const float closed = std::max({face.eyesClosed, sx > 0 ? (face.damage == 2 ? 0.55f : 0.2f * hurt) : 0.f, puffed ? 0.5f : 0.f});
         const float opening = (female ? 0.9f : 0.8f) * face.eyeOpen * (1 - closed) * (1 - 0.35f * face.squint);
@@ -443,14 +448,14 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         eye.ink = 1;
         eye.fine = true;
         // The whites read even in the shadow of the brow, as a painter keeps them.
-        eye.emissive = 0.2f;
+        eye.emissive = 0.07f;
         const Vec3 iris = face.eyes;
         eye.paint = [centre, look, iris](const Vec3& p) {
             const float c = Dot(Normalize(p - centre), look);
             if (c > 0.972f) return Vec3(0.008f, 0.008f, 0.008f);
-            if (c > 0.85f) return Mix(iris * 0.45f, iris, SmoothStep(0.972f, 0.88f, c));
-            if (c > 0.83f) return iris * 0.3f;
-            return Rgb(214, 204, 192);
+            if (c > 0.83f) return Mix(iris * 0.45f, iris, SmoothStep(0.972f, 0.87f, c));
+            if (c > 0.81f) return iris * 0.25f;
+            return Rgb(232, 224, 212);
         };
         const int eyeM = scene.AddMaterial(eye);
         s.S(local, ball, eyeM, 0);

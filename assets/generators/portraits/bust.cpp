@@ -66,7 +66,7 @@ figure::Face FaceOf(const Traits& t, int number)
     f.jaw = Span(t.jaw, 0.84, 0.97, 0.86f, 1.2f);
     f.chin = Span(t.chin, 0.38, 0.58, 0.78f, 1.3f);
     f.eyeSize = Span(t.eyeSize, 0.95, 1.15, 0.9f, 1.2f);
-    f.eyeOpen = static_cast<float>(t.eyeOpen / 0.44);
+    f.eyeOpen = Span(t.eyeOpen, 0.3, 0.5, 0.82f, 1.15f);
     f.eyeTilt = static_cast<float>(t.eyeTilt) * 1.5f;
     f.crease = static_cast<float>(t.crease);
     f.browThick = static_cast<float>(t.browThick);
