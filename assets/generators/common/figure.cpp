@@ -84,7 +84,10 @@ float BeardCover(const Face& f, const Vec3& q)
     const float chin = Gauss(q.x * q.x * 0.25f + (q.z + 9.6f) * (q.z + 9.6f) * 0.5f, 1.6f) * SmoothStep(5.f, 8.f, q.y);
     // Round the mouth from the moustache's ends down to the chin.
     const float ring = Gauss((ax - 2.4f) * (ax - 2.4f) * 2 + (q.z + 8.0f) * (q.z + 8.0f) * 0.3f, 1.0f) * SmoothStep(6.f, 8.5f, q.y);
-    const float jawLine = Gauss((q.z + 0.42f * (8.f - ax) + 7.f) * (q.z + 0.42f * (8.f - ax) + 7.f), 1.0f) * jawBand * front;
+    // Along the edge of the jaw, down from the sideburns by the ears to the chin.
+    const float jawEdge = q.z + 6.4f + 0.56f * std::clamp(q.y + 1.f, 0.f, 9.f);
+    const float sideburn = SmoothStep(5.2f, 6.2f, ax) * SmoothStep(1.5f, -0.5f, q.y) * SmoothStep(-1.5f, -2.5f, q.z);
+    const float jawLine = std::max(Gauss(jawEdge * jawEdge, 0.8f) * SmoothStep(-2.5f, -0.5f, q.y), sideburn);
     switch (f.beard) {
     case Beard::None:
     case Beard::Stubble:
@@ -206,7 +209,9 @@ Vec3 HeadSurface(const Face& fc, const Mat3& toLocal, const Vec3& origin, float 
             c = Mix(c, tint, std::min(0.45f, fc.stubble * 0.38f * (0.7f + 0.6f * dots)) * shadow);
         }
         if (area > 0) {
-            c = Mix(c, fc.beardColour * (0.75f + 0.35f * dots), std::min(1.f, area * (0.85f + 0.3f * dots)));
+            // A beard reads darker than the hair on the head, and the skin shows through its edge.
+            const Vec3 hairs = Mix(fc.beardColour, Vec3(0.03f, 0.02f, 0.015f), 0.3f) * (0.75f + 0.35f * dots);
+            c = Mix(c, hairs, std::min(1.f, area * (0.7f + 0.45f * dots)));
             matte = std::max(matte, std::min(1.f, area));
         }
         {
@@ -493,13 +498,13 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         s.B({0, -1.0f, 11.0f}, {6.6f * hk, 8.0f, 4.4f}, 2.4f, hairM, 1.5f);
         break;
     case HairStyle::Mohawk:
-        for (int k = 0; k < 7; ++k) {
-            // A ridge from the forehead over the crown to the nape.
-            const float a = -0.1f + 0.42f * static_cast<float>(k);
-            const Vec3 at{0, -1.2f + 9.4f * std::cos(a), 2.8f + 9.0f * std::sin(a)};
-            const Vec3 out = Normalize(at - Vec3(0, -1.2f, 2.8f));
-            s.E(at + out * 1.6f, {0.9f, 2.6f - 0.1f * static_cast<float>(k), 2.4f}, hairM, 1.0f,
-                Frame{AlongAxis(out, Vec3(1, 0, 0)), Vec3()}.ToLocal());
+        for (int k = 0; k < 13; ++k) {
+            // A fin from the forehead over the crown to the nape, tallest at the crown.
+            const float a = -0.05f + 0.22f * static_cast<float>(k);
+            const Vec3 at{0, -1.2f + 9.4f * std::cos(a), 2.5f + 8.8f * std::sin(a)};
+            const Vec3 out = Normalize(at - Vec3(0, -1.2f, 2.5f));
+            const float tall = 1.4f + 1.2f * std::sin(std::min(3.1f, a * 1.3f + 0.3f));
+            s.E(at + out * (tall * 0.6f), {0.8f, tall, 1.6f}, hairM, 1.2f, Frame{AlongAxis(out, Vec3(1, 0, 0)), Vec3()}.ToLocal());
         }
         break;
     case HairStyle::Cornrows:
