@@ -316,7 +316,10 @@ Image PaintPortrait(const Traits& t, int number)
     cam.forward = render3d::Normalize(nose + Vec3(0, 0, -2) - cam.position);
     cam.right = render3d::Normalize(render3d::Cross(cam.forward, Vec3(0, 0, 1)));
     cam.down = render3d::Cross(cam.forward, cam.right);
-    cam.focal = distance / 24.0f;
+    // Tall hair takes a little more of the picture.
+    const bool tall = t.hairStyle == Hair::HighTop || t.hairStyle == Hair::Mohawk || t.hairStyle == Hair::Afro ||
+                      t.hairStyle == Hair::Twists;
+    cam.focal = distance / (tall ? 26.0f : 24.0f);
     cam.centreY = 0.49f;
     figure::AddBoxer(scene, pose, boxer, cam.position);
     AddWear(scene, t, j, boxer.bulk);
