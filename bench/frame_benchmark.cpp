@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/screens/game_font.h"
-#include "game/screens/picture_slots.h"
+#include "game/services/game_font.h"
+#include "game/services/picture_slots.h"
 #include "kit/display.h"
 #include "kit/system.h"
 

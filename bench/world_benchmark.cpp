@@ -8,7 +8,8 @@
 
 #include "game/career/month_advance.h"
 #include "game/career/search_list.h"
-#include "game/screens/popups.h"
+#include "game/services/rules_host.h"
+#include "game/world/messages.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
 #include "game/world/world_generation.h"
@@ -23,6 +24,7 @@ bool UseShippedFiles(benchmark::State& state)
         return false;
     }
     SetProgramFolderForTests(PUGNARA_DIST_DIR);
+    ConnectRulesToKit();
     return true;
 }
 

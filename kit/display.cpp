@@ -27,9 +27,6 @@ namespace {
 
 DisplayState TheDisplay;
 
-// Under Xvfb and software GL the swap does not wait for a refresh: the kit paces itself.
-constexpr uint64_t MinimumFrameNanoseconds = 14000000ull;
-
 int NextPowerOfTwo(int value)
 {
     int p = 1;
@@ -156,18 +153,6 @@ void FixedState()
     glLineWidth(1);
 }
 
-void ApplyView(const DisplayState& d)
-{
-    const Viewport& v = d.viewport;
-    // GL counts the viewport from the bottom of the drawable.
-    glViewport(v.x, d.drawableHeight - v.y - v.height, v.width, v.height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, d.logicalWidth, d.logicalHeight, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
 // Mesa's software renderers keep the back buffer through a swap (and a per-frame copy
 // there costs as much as a clear); elsewhere its content after a swap is undefined.
 bool IsSoftwareRenderer(const std::string& renderer)
@@ -244,6 +229,9 @@ void HandleDisplayEvent(const SDL_Event& event)
     if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(d->window)) {
         return;
     }
+    // Exposed, resized, moved, shown, focused or not: the window may no longer show the last
+    // frame swapped, so the next frames are drawn and swapped again.
+    ForgetShownFrame();
     switch (event.window.event) {
     case SDL_WINDOWEVENT_CLOSE:
         d->quit = true;
@@ -265,6 +253,7 @@ void HandleDisplayEvent(const SDL_Event& event)
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         MeasureDrawable(*d);
         PrepareLastFrameTexture(*d);
+        ForgetDrawState();  // the viewport
         break;
     default:
         break;
@@ -393,12 +382,12 @@ bool KDisplay::OpenDisplay(int width, int height, uint16_t depth, bool windowed,
     FixedState();
     MeasureDrawable(d);
     PrepareLastFrameTexture(d);
-    ApplyView(d);
+    DropRecordedFrames();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     SDL_StopTextInput();
     d.active = true;
-    d.lastPresentNanoseconds = MonotonicNanoseconds();
+    d.frameDue = MonotonicNanoseconds() + FramePeriodNanoseconds;
     DrainDisplayEvents();
     d.active = true;  // the mapping's own focus events come and go; start in front
     ApplyCursorWish();
@@ -411,7 +400,7 @@ void KDisplay::CloseDisplay()
     if (!IsOpenBy(this)) {
         return;
     }
-    FlushDrawing();
+    DropRecordedFrames();
     DisplayState& d = *OpenDisplayState;
     SDL_ShowCursor(SDL_ENABLE);
     if (d.lastFrameTexture) {
@@ -421,6 +410,10 @@ void KDisplay::CloseDisplay()
     SDL_GL_MakeCurrent(d.window, nullptr);
     SDL_GL_DeleteContext(d.context);
     SDL_DestroyWindow(d.window);
+    // Closing the last window queues a quit of the whole program; it belonged to this
+    // window, and left queued it would close the next display as soon as it opens.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_QUIT);
     OpenDisplayState = nullptr;
     ++DisplayGeneration;
     d = DisplayState();
@@ -477,8 +470,7 @@ void KDisplay::SetBackgroundColor(float red, float green, float blue, float alph
 void KDisplay::ResetViewTransform()
 {
     if (IsOpenBy(this)) {
-        FlushDrawing();
-        ApplyView(*OpenDisplayState);
+        RecordView(ViewTransform());
     }
 }
 
@@ -487,21 +479,15 @@ void KDisplay::SetViewTransform(float x, float y, float angle, float zoom, bool 
     if (!IsOpenBy(this)) {
         return;
     }
-    FlushDrawing();
     DisplayState& d = *OpenDisplayState;
-    ApplyView(d);
-    if (x != 0 || y != 0 || angle != 0 || zoom != 1) {
-        const float cx = static_cast<float>(d.logicalWidth) / 2;
-        const float cy = static_cast<float>(d.logicalHeight) / 2;
-        glTranslatef(x + cx, y + cy, 0);
-        glRotatef(-angle, 0, 0, 1);
-        glScalef(zoom, zoom, 1);
-        glTranslatef(-cx, -cy, 0);
-    }
+    ViewTransform view;
+    view.x = x;
+    view.y = y;
+    view.angle = angle;
+    view.zoom = zoom;
+    RecordView(view);
     if (clear) {
-        // glClear ignores the viewport: the bars are cleared too.
-        glClearColor(d.background[0], d.background[1], d.background[2], d.background[3]);
-        glClear(GL_COLOR_BUFFER_BIT);
+        RecordClear(d.background);
         d.clearedSincePresent = true;
     }
 }
@@ -513,20 +499,30 @@ void KDisplay::PresentFrame(bool waitWhileInactive)
         return;
     }
     DisplayState& d = *OpenDisplayState;
-    FlushDrawing();
-    SleepUntil(d.lastPresentNanoseconds + MinimumFrameNanoseconds);
-    if (d.copyPresentedFrames && d.lastFrameTexture && d.viewport.width > 0 && d.viewport.height > 0) {
-        glBindTexture(GL_TEXTURE_2D, d.lastFrameTexture);
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, d.viewport.x,
-                            d.drawableHeight - d.viewport.y - d.viewport.height,
-                            d.viewport.width, d.viewport.height);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        ForgetDrawState();
-        d.lastFrameValid = true;
+    // A frame that draws just what the window shows is neither drawn nor swapped; the
+    // back buffer keeps what it had, so the screenshot before the clear still holds.
+    const bool show = FrameMustBeShown();
+    if (show) {
+        SubmitDrawing();
+        if (d.copyPresentedFrames && d.lastFrameTexture && d.viewport.width > 0 && d.viewport.height > 0) {
+            glBindTexture(GL_TEXTURE_2D, d.lastFrameTexture);
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, d.viewport.x,
+                                d.drawableHeight - d.viewport.y - d.viewport.height,
+                                d.viewport.width, d.viewport.height);
+            glBindTexture(GL_TEXTURE_2D, 0);
+            ForgetDrawState();
+            d.lastFrameValid = true;
+        }
+        SDL_GL_SwapWindow(d.window);
+        ++d.swappedFrames;
     }
-    SDL_GL_SwapWindow(d.window);
-    d.lastPresentNanoseconds = MonotonicNanoseconds();
+    EndFrame(show);
     d.clearedSincePresent = false;
+    // The wait comes after the swap, so the next frame's input and timers are read a
+    // period apart however long the swap took (the fighters step at most once a frame).
+    const FramePace pace = PaceFrame(d.frameDue, MonotonicNanoseconds());
+    SleepUntil(pace.start);
+    d.frameDue = pace.nextDue;
     DrainDisplayEvents();
     // In the background the game stands still, but a close or SIGTERM still ends it.
     while (waitWhileInactive && OpenDisplayState == &d && !d.active && !d.quit) {
@@ -555,7 +551,7 @@ bool KDisplay::SaveScreenImage(const char* path, int format, int width, int heig
     if (!IsOpenBy(this) || !path) {
         return false;
     }
-    FlushDrawing();
+    SubmitDrawing();
     DisplayState& d = *OpenDisplayState;
     const Viewport& v = d.viewport;
     if (v.width <= 0 || v.height <= 0) {
@@ -598,6 +594,14 @@ bool KDisplay::SaveScreenImage(const char* path, int format, int width, int heig
         shot = ScaleImage(shot, targetWidth, targetHeight);
     }
     return EncodeImageFile(path, format, shot);
+}
+
+FramePace PaceFrame(uint64_t due, uint64_t now)
+{
+    if (now > due + FramePeriodNanoseconds) {
+        return {now, now + FramePeriodNanoseconds};
+    }
+    return {std::max(due, now), due + FramePeriodNanoseconds};
 }
 
 void SetFrameCopiesForTests(bool always)

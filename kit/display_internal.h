@@ -40,7 +40,8 @@ struct DisplayState {
     bool quit = false;
     bool clearedSincePresent = false;
     float background[4] = {0, 0, 0, 1};
-    uint64_t lastPresentNanoseconds = 0;
+    uint64_t frameDue = 0;  // when PresentFrame is to return
+    uint64_t swappedFrames = 0;  // frames that showed nothing new are not swapped
     // The last presented frame, copied before each swap: the back buffer's content after
     // a swap is undefined on many drivers.
     unsigned lastFrameTexture = 0;
@@ -62,12 +63,49 @@ extern DisplayState* OpenDisplayState;
 // Bumped at every open and close: textures made for an earlier context are not freed in GL.
 extern unsigned DisplayGeneration;
 
-// Draws are gathered and sent to GL in batches. Whatever reads the frame, changes the
-// view or the GL state the draws assume, or deletes a texture, flushes first.
-void FlushDrawing();
-// GL state was set outside the draw code (a texture bound, a new context): set it all
-// again at the next draw.
+// SetViewTransform's values; the plain view is the default.
+struct ViewTransform {
+    float x = 0;
+    float y = 0;
+    float angle = 0;
+    float zoom = 1;
+};
+
+// A frame's clears and draws are recorded, and reach GL only at its present, unless the
+// frame draws exactly the picture already on screen: software GL would spend nearly all of
+// an idle screen's time drawing that picture again.
+
+// Draws from now on are made in this view.
+void RecordView(const ViewTransform& view);
+// The whole drawable, bars too, cleared to the colour.
+void RecordClear(const float colour[4]);
+// Sends what the frame has recorded so far to GL, for whatever reads the back buffer or
+// deletes a texture. A frame partly sent is always shown.
+void SubmitDrawing();
+// At the present: false when the frame began with a clear and recorded exactly the frame
+// on screen, so nothing needs drawing or swapping.
+bool FrameMustBeShown();
+// After the present, whether the frame was swapped or not; the next frame records afresh.
+void EndFrame(bool swapped);
+// The picture on screen may no longer be the last frame recorded (expose, resize, focus,
+// a texture loaded or deleted, whose name may come back for another picture): this frame
+// and the next are shown whatever they draw.
+void ForgetShownFrame();
+// At open and close: no record survives a context.
+void DropRecordedFrames();
+// GL state was set outside the draw code (a texture bound, a new context, a new drawable
+// size): set it all again at the next draw.
 void ForgetDrawState();
+
+// Frames are due every 14 ms: the next one a period after this one was due, whatever the
+// swap took; a frame more than a period late starts a new schedule instead of rushing to
+// catch up.
+constexpr uint64_t FramePeriodNanoseconds = 14000000ull;
+struct FramePace {
+    uint64_t start;    // when the next frame begins
+    uint64_t nextDue;  // when it is due
+};
+FramePace PaceFrame(uint64_t due, uint64_t now);
 
 // Every pump handles its events here.
 void HandleDisplayEvent(const SDL_Event& event);

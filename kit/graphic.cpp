@@ -11,6 +11,7 @@
 #include <GL/gl.h>
 
 #include "kit/display_internal.h"
+#include "kit/graphic_frame.h"
 #include "kit/image_codec.h"
 
 #ifndef GL_CLAMP_TO_EDGE
@@ -46,97 +47,6 @@ bool Drawable(const KGraphic::Texture* t)
     return t && t->name && OpenDisplayState && t->generation == DisplayGeneration;
 }
 
-// Three GL settings make the four blend modes: the overall alpha of a turned region rides
-// in the vertex colour on the picture-alpha setting.
-enum class Blend { Off, PictureAlpha, Additive };
-
-struct Vertex {
-    float x, y;
-    float u, v;
-    float red, green, blue, alpha;
-};
-
-// Software GL pays dearly for every draw call and state change, so consecutive primitives
-// that share texture, blend mode and kind are gathered here and drawn in one call.
-struct Batch {
-    GLenum primitive = GL_QUADS;
-    GLuint texture = 0;  // none: untextured fills and lines
-    Blend blend = Blend::Off;
-    std::vector<Vertex> vertices;
-};
-Batch Pending;
-
-// A bound on the memory a frame of many small draws can hold.
-constexpr size_t MostPendingVertices = 16384;
-
-// What the context is known to be set to, so that unchanged state is not set again.
-struct GlState {
-    bool known = false;
-    bool texturing = false;
-    GLuint texture = 0;
-    bool blending = false;
-    Blend blendFunction = Blend::Off;
-};
-GlState Current;
-
-void ApplyState(GLuint texture, Blend blend)
-{
-    if (!Current.known) {
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glEnableClientState(GL_COLOR_ARRAY);
-        glDisable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glDisable(GL_BLEND);
-        Current = GlState();
-        Current.known = true;
-    }
-    if (texture) {
-        if (!Current.texturing) {
-            glEnable(GL_TEXTURE_2D);
-            Current.texturing = true;
-        }
-        if (Current.texture != texture) {
-            glBindTexture(GL_TEXTURE_2D, texture);
-            Current.texture = texture;
-        }
-    } else if (Current.texturing) {
-        glDisable(GL_TEXTURE_2D);
-        Current.texturing = false;
-    }
-    if (blend == Blend::Off) {
-        if (Current.blending) {
-            glDisable(GL_BLEND);
-            Current.blending = false;
-        }
-        return;
-    }
-    if (!Current.blending) {
-        glEnable(GL_BLEND);
-        Current.blending = true;
-    }
-    if (Current.blendFunction != blend) {
-        glBlendFunc(GL_SRC_ALPHA, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-        Current.blendFunction = blend;
-    }
-}
-
-// Room for count more vertices of this kind, after drawing what does not share it.
-Vertex* Reserve(GLenum primitive, GLuint texture, Blend blend, size_t count)
-{
-    if (!Pending.vertices.empty() &&
-        (Pending.primitive != primitive || Pending.texture != texture || Pending.blend != blend ||
-         Pending.vertices.size() + count > MostPendingVertices)) {
-        FlushDrawing();
-    }
-    Pending.primitive = primitive;
-    Pending.texture = texture;
-    Pending.blend = blend;
-    const size_t first = Pending.vertices.size();
-    Pending.vertices.resize(first + count);
-    return &Pending.vertices[first];
-}
-
 struct Colour {
     float red, green, blue, alpha;
 };
@@ -161,7 +71,7 @@ void AddRegion(const KGraphic::Texture& t, Blend blend, float x1, float y1, floa
         std::swap(v1, v2);
     }
     const Colour c{1, 1, 1, alpha};
-    Vertex* v = Reserve(GL_QUADS, t.name, blend, 4);
+    Vertex* v = ReserveVertices(GL_QUADS, t.name, blend, 4);
     SetVertex(v[0], corners[0], corners[1], u1, v1, c);
     SetVertex(v[1], corners[2], corners[3], u2, v1, c);
     SetVertex(v[2], corners[4], corners[5], u2, v2, c);
@@ -177,13 +87,14 @@ void AddUpright(const KGraphic::Texture& t, Blend blend, float x1, float y1, flo
     AddRegion(t, blend, x1, y1, x2, y2, corners, flipX, flipY, 1);
 }
 
-// Pending draws may name the texture, and GL may hand the name out again at once.
+// The frame's draws may name the texture, and GL may hand the name out again at once.
 void DeleteTexture(KGraphic::Texture* t)
 {
     if (Drawable(t)) {
-        FlushDrawing();
+        SubmitDrawing();
         glDeleteTextures(1, &t->name);
         ForgetDrawState();
+        ForgetShownFrame();
     }
 }
 
@@ -255,6 +166,7 @@ bool KGraphic::LoadImageFile(const char* path, bool /*sizedFormat*/, bool keepAl
                  GL_UNSIGNED_BYTE, pixels);
     glBindTexture(GL_TEXTURE_2D, 0);
     ForgetDrawState();
+    ForgetShownFrame();
     if (glGetError() != GL_NO_ERROR) {
         glDeleteTextures(1, &t.name);
         return false;
@@ -342,7 +254,7 @@ void FillRectangle(float x1, float y1, float x2, float y2, float red, float gree
     const bool opaque = alpha >= 1;
     const Colour c{red, green, blue, opaque ? 1 : alpha};
     // Quads on pixel corners: the right and bottom edges stay outside.
-    Vertex* v = Reserve(GL_QUADS, 0, opaque ? Blend::Off : Blend::Additive, 4);
+    Vertex* v = ReserveVertices(GL_QUADS, 0, opaque ? Blend::Off : Blend::Additive, 4);
     SetVertex(v[0], x1, y1, 0, 0, c);
     SetVertex(v[1], x2, y1, 0, 0, c);
     SetVertex(v[2], x2, y2, 0, 0, c);
@@ -356,31 +268,9 @@ void StrokeLine(float x1, float y1, float x2, float y2, float red, float green, 
     }
     const Colour c{red, green, blue, std::min(alpha, 1.0f)};
     // Through the pixel centres, so a line on whole coordinates lights one pixel row.
-    Vertex* v = Reserve(GL_LINES, 0, Blend::PictureAlpha, 2);
+    Vertex* v = ReserveVertices(GL_LINES, 0, Blend::PictureAlpha, 2);
     SetVertex(v[0], x1 + 0.5f, y1 + 0.5f, 0, 0, c);
     SetVertex(v[1], x2 + 0.5f, y2 + 0.5f, 0, 0, c);
-}
-
-void FlushDrawing()
-{
-    if (Pending.vertices.empty()) {
-        return;
-    }
-    if (OpenDisplayState) {
-        ApplyState(Pending.texture, Pending.blend);
-        // Client arrays are read during the call, so the buffer can be refilled at once.
-        const Vertex* first = Pending.vertices.data();
-        glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &first->x);
-        glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &first->u);
-        glColorPointer(4, GL_FLOAT, sizeof(Vertex), &first->red);
-        glDrawArrays(Pending.primitive, 0, static_cast<GLsizei>(Pending.vertices.size()));
-    }
-    Pending.vertices.clear();
-}
-
-void ForgetDrawState()
-{
-    Current.known = false;
 }
 
 void SetSmoothing(bool on)

@@ -250,17 +250,12 @@ void ShowMessageBox(const char* caption, const char* text)
 
 namespace {
 
-bool IsExecutableFile(const std::string& path)
-{
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
-}
-
-bool Spawn(const char* program, bool searchPath, char* const argv[])
+// 0 once the program runs, else the error number; glibc reports a failed exec here too.
+int Spawn(const char* program, bool searchPath, char* const argv[])
 {
     posix_spawnattr_t attributes;
-    if (posix_spawnattr_init(&attributes) != 0) {
-        return false;
+    if (int failure = posix_spawnattr_init(&attributes)) {
+        return failure;
     }
     // SDL's threads may block signals, and a child inherits the mask; the child must also
     // outlive the launcher's terminal.
@@ -282,28 +277,42 @@ bool Spawn(const char* program, bool searchPath, char* const argv[])
     int result = searchPath ? posix_spawnp(&child, program, nullptr, &attributes, argv, environ)
                             : posix_spawn(&child, program, nullptr, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);
-    return result == 0;
+    return result;
 }
 
 }  // namespace
 
-bool ShellOpen(const char* pathOrAddress, bool /*maximised*/)
+bool StartProgram(const char* absolutePath)
 {
-    if (!pathOrAddress || !*pathOrAddress) {
+    if (!absolutePath || absolutePath[0] != '/') {
+        errno = EINVAL;
         return false;
     }
-    std::string target = pathOrAddress;
-    // The programs name the game "game.exe"; on this system it has no suffix.
-    if (!IsExecutableFile(target) && target.size() > 4 &&
-        strcasecmp(target.c_str() + target.size() - 4, ".exe") == 0 &&
-        IsExecutableFile(target.substr(0, target.size() - 4))) {
-        target.resize(target.size() - 4);
+    std::string path = absolutePath;
+    char* argv[] = {&path[0], nullptr};
+    const int result = Spawn(path.c_str(), false, argv);
+    if (result != 0) {
+        errno = result;
+        return false;
     }
-    if (IsExecutableFile(target)) {
-        char* argv[] = {&target[0], nullptr};
-        return Spawn(target.c_str(), false, argv);
+    return true;
+}
+
+bool OpenWebPage(const char* address)
+{
+    static const char scheme[] = "https://";
+    const size_t schemeLength = sizeof scheme - 1;
+    if (!address || std::strncmp(address, scheme, schemeLength) != 0 || !address[schemeLength]) {
+        return false;
     }
+    // One argument of printable text: no room for a second argument or a line of its own.
+    for (const char* c = address; *c; ++c) {
+        if (static_cast<unsigned char>(*c) <= ' ' || static_cast<unsigned char>(*c) == 0x7F) {
+            return false;
+        }
+    }
+    std::string target = address;
     char opener[] = "xdg-open";
     char* argv[] = {opener, &target[0], nullptr};
-    return Spawn(opener, true, argv);
+    return Spawn(opener, true, argv) == 0;
 }

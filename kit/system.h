@@ -1,4 +1,5 @@
-// System services of the kit: program folder, clock, message boxes, starting programs.
+// System services of the kit: program folder, clock, message boxes, starting programs and
+// opening web pages.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,12 @@ uint16_t LittleEndianToHost16(uint16_t value);
 // A modal error box (when a display system is there) and always a line on stderr.
 void ShowMessageBox(const char* caption, const char* text);
 
-// Starts an executable file with no arguments, or hands anything else (an address, a
-// document) to the desktop's opener. Never through a shell; never waits.
-bool ShellOpen(const char* pathOrAddress, bool maximised);
+// Starts the program at an absolute path with no arguments: posix_spawn of the path, the
+// path alone as its argv, never a search of PATH, never a shell; never waits. False, with
+// errno telling why, when it could not be started.
+bool StartProgram(const char* absolutePath);
+
+// Hands an https address, as one argument, to the desktop's web opener (xdg-open, never
+// through a shell); never waits. Anything that is not an https address is refused: the
+// opener would just as well run a program or open a local file.
+bool OpenWebPage(const char* address);

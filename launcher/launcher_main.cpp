@@ -1,7 +1,10 @@
 // The launcher: tests the display, lets the player choose full screen and colour depth,
 // stores the choice in `prefs` and starts the game.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "kit/display.h"
 #include "kit/graphic.h"
@@ -12,21 +15,13 @@
 #include "launcher/options_window.h"
 #include "shared/bitmap_font.h"
 #include "shared/glyph_tables.h"
+#include "shared/pointer_helpers.h"
 
 namespace {
 
 std::unique_ptr<KGraphic> Pointer;
 std::unique_ptr<KGraphic> HoverPointer;
 std::unique_ptr<KGraphic> PointerShadow;
-
-void DrawPointer()
-{
-    const float x = CursorX();
-    const float y = CursorY();
-    PointerShadow->BlendRegionTransformed(0, 0, 32, 32, x + 2, y + 2, 0, 1, 0.5f);
-    KGraphic& picture = HoveredLauncherButton > 0 ? *HoverPointer : *Pointer;
-    picture.BlendRegion(0, 0, 32, 32, x, y);
-}
 
 // A start-up failure: the launcher ends with the game not started and `prefs` untouched.
 // The message has been shown already.
@@ -41,6 +36,19 @@ int Fail(std::unique_ptr<KDisplay>& display)
     LauncherDisplay = nullptr;
     display.reset();
     return 1;
+}
+
+// The game beside the launcher, and nothing else of that name: a failed start is shown
+// rather than handed to a desktop opener that might run whatever the file is.
+bool StartGame()
+{
+    const std::string game = ProgramRelativePath("game");
+    if (StartProgram(game.c_str()))
+        return true;
+    char text[4200];
+    std::snprintf(text, sizeof text, "Could not start the game %s: %s", game.c_str(), std::strerror(errno));
+    ShowMessageBox("Pugnara", text);
+    return false;
 }
 
 }  // namespace
@@ -58,8 +66,10 @@ int main()
     char title[512];
     std::snprintf(title, sizeof title, "PGR%d", CurrentYear());
 
-    // A short-lived window, only to learn whether OpenGL has a hardware driver.
-    if (!display->OpenDisplay(640, 480, static_cast<uint16_t>(-1), windowed != 0, title))
+    // A short-lived window, only to learn whether OpenGL has a hardware driver. Both of the
+    // launcher's windows are small centred windows whatever `prefs` says: full screen is a
+    // choice for the game alone.
+    if (!display->OpenDisplay(640, 480, static_cast<uint16_t>(-1), true, title))
         return Fail(display);
     // Choosing the driver download ends the launcher: no options, no `prefs`, no game.
     if (!display->IsHardwareAccelerated() && ShowNoDriverPage(*display)) {
@@ -68,7 +78,7 @@ int main()
     }
 
     display = std::make_unique<KDisplay>();
-    if (!display->OpenDisplay(320, 240, static_cast<uint16_t>(-1), windowed != 0, title))
+    if (!display->OpenDisplay(320, 240, static_cast<uint16_t>(-1), true, title))
         return Fail(display);
     LauncherDisplay = display.get();
     if (!LoadLauncherGraphics())
@@ -95,7 +105,8 @@ int main()
         display->SetViewTransform(0, 0, 0, 1, true);
         DrawLauncher();
         UpdateLauncherInput();
-        DrawPointer();
+        DrawPointer(HoveredLauncherButton > 0 ? HoverPointer.get() : Pointer.get(), PointerShadow.get(), CursorX(),
+                    CursorY());
         display->PresentFrame(true);
         if (display->QuitPending())
             break;
@@ -114,9 +125,9 @@ int main()
     // The display mode is restored before the game opens its own.
     WaitMilliseconds(150);
     if (!WritePrefs(ProgramRelativePath("prefs")))
-        std::fprintf(stderr, "launcher: could not write prefs\n");
+        std::fprintf(stderr, "launcher: could not write prefs: %s\n", std::strerror(errno));
     WaitMilliseconds(150);
-    if (StartRequested == 1)
-        ShellOpen(ProgramRelativePath("game").c_str(), false);
+    if (StartRequested == 1 && !StartGame())
+        return 1;
     return 0;
 }

@@ -16,5 +16,6 @@ extern uint8_t StartRequested;
 // become the ones the game reads them as (any other window flag a window, any other
 // depth the desktop's).
 void ReadPrefs(const std::string& path);
-// False when the file could not be written whole; the choice is then lost.
+// False, with errno telling why, when the file could not be written whole; the choice is
+// then lost and the old file left as it was.
 bool WritePrefs(const std::string& path);

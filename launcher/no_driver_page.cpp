@@ -1,6 +1,7 @@
 #include "launcher/no_driver_page.h"
 
 #include <cctype>
+#include <cstdio>
 #include <memory>
 
 #include "kit/graphic.h"
@@ -13,41 +14,64 @@ namespace {
 
 const char DefaultDriverSite[] = "https://www.pugnara.example/";
 const char DriverPagePath[] = "download.php?name=nodriver";
+// The longest DriverSite kept. A longer one is refused whole: its cut would still look
+// like a site, and not the one that was set.
+constexpr int LongestDriverSite = 256;
 
-// Only a plain web site: the address goes to the desktop's opener, which would just as
-// well run a program or open a local file.
-bool IsPlainWebSite(const std::string& site)
+// https and a host name alone (an optional closing slash): an http page that tells the
+// player to install a driver can be replaced on the way, and a port, a path or anything
+// else would reach the browser as the launcher's word.
+bool IsPlainHttpsSite(const std::string& site)
 {
-    size_t host = 0;
-    if (site.compare(0, 7, "http://") == 0)
-        host = 7;
-    else if (site.compare(0, 8, "https://") == 0)
-        host = 8;
-    else
+    const size_t host = 8;
+    if (site.compare(0, host, "https://") != 0)
         return false;
     size_t end = site.size();
     if (end > host && site[end - 1] == '/')
         --end;
-    if (end == host || site[host] == '.' || site[host] == '-')
+    if (end == host)
         return false;
-    for (size_t i = host; i < end; ++i) {
-        const unsigned char c = static_cast<unsigned char>(site[i]);
-        if (!std::isalnum(c) && c != '.' && c != '-' && c != ':')
+    // Labels of letters, digits and inner hyphens, one dot between two.
+    size_t labelStart = host;
+    for (size_t i = host; i <= end; ++i) {
+        if (i < end && site[i] != '.') {
+            const unsigned char c = static_cast<unsigned char>(site[i]);
+            if (!std::isalnum(c) && c != '-')
+                return false;
+            continue;
+        }
+        if (i == labelStart || i - labelStart > 63 || site[labelStart] == '-' || site[i - 1] == '-')
             return false;
+        labelStart = i + 1;
     }
     return true;
+}
+
+// The site set in launcher.ini, or the built-in one when none is set or the set one is
+// refused (which stderr is told).
+std::string DriverSite()
+{
+    IniReader settings;
+    // One character more than is kept, to tell an over-long setting from one that fits.
+    char value[LongestDriverSite + 2];
+    if (!settings.IniLoad(ProgramRelativePath("launcher.ini").c_str()) ||
+        !settings.IniGetString("Launcher", "DriverSite", value, LongestDriverSite + 1))
+        return DefaultDriverSite;
+    const std::string site = value;
+    if (site.size() <= static_cast<size_t>(LongestDriverSite) && IsPlainHttpsSite(site))
+        return site;
+    std::fprintf(stderr,
+                 "launcher: DriverSite in launcher.ini is not an https address of a host alone "
+                 "(at most %d characters); using %s\n",
+                 LongestDriverSite, DefaultDriverSite);
+    return DefaultDriverSite;
 }
 
 }  // namespace
 
 std::string DriverDownloadAddress()
 {
-    std::string site = DefaultDriverSite;
-    IniReader settings;
-    char value[257];
-    if (settings.IniLoad(ProgramRelativePath("launcher.ini").c_str()) &&
-        settings.IniGetString("Launcher", "DriverSite", value, 256) && IsPlainWebSite(value))
-        site = value;
+    std::string site = DriverSite();
     if (site.back() != '/')
         site += '/';
     return site + DriverPagePath;
@@ -75,9 +99,11 @@ bool ShowNoDriverPage(KDisplay& display)
         while (!LeftButtonPressed() && !display.QuitPending())
             PumpOneMessage();
     }
-    // Read once, also when the window is closing: the position decides all the same.
+    // A close is never a choice: the pointer may rest on the download area only by chance.
+    if (display.QuitPending())
+        return false;
     if (!IsInDownloadArea(CursorX(), CursorY()))
         return false;
-    ShellOpen(DriverDownloadAddress().c_str(), true);
+    OpenWebPage(DriverDownloadAddress().c_str());
     return true;
 }

@@ -19,8 +19,8 @@ constexpr Glyph Box(char code, int left, int top, int right, int bottom, int adv
 
 }  // namespace
 
-// The table order is the order the original pictures were cut in; FindGlyph takes the
-// first match, so the order is kept although every character appears once.
+// Our font picture is drawn from this table, each glyph at its place. FindGlyph takes the
+// first match, so the order stays as it is although every character appears once.
 #define PUGNARA_GLYPHS_LINES_1_TO_5                                                        \
     Line('A', 0, 9, 10, 0), Line('B', 10, 18, 9, 0), Line('C', 19, 27, 9, 0),             \
     Line('D', 28, 37, 10, 0), Line('E', 38, 45, 8, 0), Line('F', 46, 53, 8, 0),           \

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "shared/atomic_write.h"
+
 namespace {
 
 // The file is little-endian whatever the machine.
@@ -45,9 +47,6 @@ bool WritePrefsFile(const std::string& path, const Prefs& prefs)
     unsigned char bytes[8];
     PutValue(bytes, prefs.windowed);
     PutValue(bytes + 4, prefs.colorDepth);
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool whole = std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes;
-    return std::fclose(file) == 0 && whole;
+    // A write cut short leaves the old file whole: the game never reads half a choice.
+    return WriteFileAtomically(path, bytes, sizeof bytes);
 }

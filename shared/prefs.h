@@ -13,5 +13,6 @@ struct Prefs {
 // Fills the values the file holds whole, in order, and leaves the others as they are.
 // Returns how many it filled: 0 for a missing or empty file.
 int ReadPrefsFile(const std::string& path, Prefs& prefs);
-// False when the file could not be written whole.
+// Replaces the file in one rename. False, with errno telling why, when it could not be
+// written whole; the old file is then left as it was.
 bool WritePrefsFile(const std::string& path, const Prefs& prefs);

@@ -1,14 +1,11 @@
 #include "game/career/month_advance.h"
 
 #include <algorithm>
+#include <iterator>
 
-#include "game/screens/picture_slots.h"
-#include "game/screens/popups.h"
+#include "game/world/messages.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
-
-int16_t PopupBoxer = -1;
-int16_t RandomEventValue = 0;
 
 namespace {
 
@@ -110,11 +107,11 @@ bool RunSlots()
         --boxer.contractMonths;
         if (boxer.contractMonths < 1) {
             if (ManagedBoxerCount == 1) {
-                PopupId = 33;
+                PopupId = NoBoxersLeftMessage;
                 GameOver = 1;
                 return false;
             }
-            ReleaseBoxer(k, FreeBoxer, 32);
+            ReleaseBoxer(k, FreeBoxer, ContractExpiredMessage);
             // The boxer who moved into this slot skips this month's count-down.
             if (SlotBoxer(k) == -1)
                 continue;
@@ -157,7 +154,7 @@ void TurnOfTheYear()
             Decline(boxer);
         if (boxer.retiring == 1 && !PopupPending()) {
             // The last boxer may retire too: the career goes on with none.
-            ReleaseBoxer(k, RetiredBoxer, 28);
+            ReleaseBoxer(k, RetiredBoxer, RetiredMessage);
             if (SlotBoxer(k) == -1)
                 continue;
         }
@@ -166,7 +163,7 @@ void TurnOfTheYear()
             const bool told = TheManager.charisma < Rnd(50);
             if (told && !PopupPending() && ManagedBoxerCount > 1) {
                 current.retiring = 1;
-                PopupId = 27;
+                PopupId = RetiringNextYearMessage;
                 PopupBoxer = static_cast<int16_t>(SlotBoxer(k));
             }
         }
@@ -201,9 +198,9 @@ void MoveReputation()
     int losses = 0;
     int draws = 0;
     for (int16_t result : LastResults) {
-        wins += result == 1;
-        losses += result == 2;
-        draws += result == 3;
+        wins += result == WinResult;
+        losses += result == LossResult;
+        draws += result == DrawResult;
     }
     int reputation = TheManager.reputation;
     if (wins > losses + draws)
@@ -213,38 +210,36 @@ void MoveReputation()
     TheManager.reputation = static_cast<int16_t>(std::clamp(reputation, 0, 9));
 }
 
-void RandomEvent()
+// The event that happened, whose picture the message shows, or NoMessage.
+MessageId RandomEvent()
 {
     if (!(Rnd(150) < 5) || PopupPending())
-        return;
-    const int id = 15 + Rnd(4);
+        return NoMessage;
+    const auto id = static_cast<MessageId>(FirstEventMessage + Rnd(4));
     // The events that hit a boxer need one; with none managed nothing happens.
-    if (id != 15 && ManagedBoxerCount < 1)
-        return;
-    PopupId = static_cast<int16_t>(id);
+    if (id != DonationMessage && ManagedBoxerCount < 1)
+        return NoMessage;
+    PopupId = id;
     RandomEventValue = static_cast<int16_t>(Rnd(5) + 1);
-    static const char* const Pictures[] = {"gfx//random01.jpg", "gfx//random02.jpg",
-                                           "gfx//random03.jpg", "gfx//random04.jpg"};
-    FreePictureSlot(13);
-    LoadPictureSlot(13, Pictures[id - 15]);
-    if (id == 15) {
+    if (id == DonationMessage) {
         AddMoney(BankBalance, RandomEventValue * 100);
-        return;
+        return id;
     }
     RandomEventValue = static_cast<int16_t>(Rnd(ManagedBoxerCount));
     const int hit = SlotBoxer(RandomEventValue);
     if (hit == -1)
-        return;
+        return id;
     Boxer& boxer = Boxers[hit];
-    if (id == 16)
+    if (id == BrokenHeartMessage)
         boxer.morale = 1;
-    else if (id == 17)
+    else if (id == CarAccidentMessage)
         boxer.fitness = 1;
     else {
         // No upper limit here: this event is the one way past 99.
         for (int skill : {Stamina, Strength, Quickness, Agility, Charisma, Technique, Endurance})
             boxer.potentials[skill] = Short(boxer.potentials[skill] + Rnd(2));
     }
+    return id;
 }
 
 void ApplyFloors()
@@ -287,7 +282,7 @@ void CloseUpSlots(int slot)
     std::fill(std::begin(TrainingPlan[last]), std::end(TrainingPlan[last]), int16_t{0});
 }
 
-void AdvanceMonth()
+MessageId AdvanceMonth()
 {
     std::fill(std::begin(FightSet), std::end(FightSet), uint8_t{0});
     ContractWarningShown = 0;
@@ -304,18 +299,18 @@ void AdvanceMonth()
     if (BankBalance < 0) {
         // Counted over the whole career, not in a row.
         if (MonthsInRed < 6) {
-            PopupId = 12;
+            PopupId = BankInRedMessage;
             ++MonthsInRed;
         }
         if (MonthsInRed == 6) {
-            PopupId = 13;
+            PopupId = BankruptcyMessage;
             GameOver = 1;
             MonthsInRed = 0;
         }
     }
 
     if (!RunSlots())
-        return;
+        return NoMessage;
 
     ++GameMonth;
     if (GameMonth > 11) {
@@ -327,16 +322,39 @@ void AdvanceMonth()
 
     BookNewMonth();
     MoveReputation();
-    RandomEvent();
+    const MessageId event = RandomEvent();
 
     if (!PopupPending() && TheManager.age == 60 && CareerEndWarned == 0) {
-        PopupId = 40;
+        PopupId = CareerEndingMessage;
         CareerEndWarned = 1;
     }
     if (TheManager.age == 61) {
-        PopupId = 41;
+        PopupId = EndOfCareerMessage;
         GameOver = 1;
     }
     ApplyFloors();
     SelectedBoxer = -1;
+    return event;
+}
+
+bool IsDueThisMonth(int month, int year)
+{
+    if (GameMonth == 11)
+        return month == 0 && year > GameYear;
+    return month == GameMonth + 1 && year == GameYear;
+}
+
+bool IsFightOfTheMonth(const Fight& fight)
+{
+    if (fight.winner != -1 || !IsBoxer(fight.boxerA))
+        return false;
+    return IsDueThisMonth(fight.month, fight.year) && Boxers[fight.boxerA].managerId == ManagedByPlayer;
+}
+
+bool PlayerHasFightOfTheMonth()
+{
+    for (const Fight& fight : Fights)
+        if (IsFightOfTheMonth(fight))
+            return true;
+    return false;
 }

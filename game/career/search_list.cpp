@@ -4,14 +4,14 @@
 #include <cstring>
 #include <utility>
 
+#include "game/world/host.h"
 #include "game/world/names.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
-#include "kit/system.h"
 
-int16_t SearchScroll = 0;
-int16_t OfferYears = 0;
-int16_t OfferShares = 0;
+int16_t SearchScroll;
+int16_t OfferYears;
+int16_t OfferShares;
 
 namespace {
 
@@ -105,13 +105,20 @@ bool IsBoxerInterested(int boxer)
 {
     const Boxer& record = Boxers[boxer];
     SeedRandom(static_cast<uint32_t>(boxer));
-    int s = NextRandom() % 5;
+    int s = Rnd(5);
     if (record.nation == TheManager.nation)
-        s += NextRandom() % 5;
+        s += Rnd(5);
     // Guarded divisors: a loaded career could hold a negative skill or reputation.
-    s += NextRandom() % std::max(TheManager.charisma + 1, 1);
-    s += NextRandom() % std::max(TheManager.reputation + 1, 1);
-    const int v = record.value / 25 + NextRandom() % 175;
-    SeedRandom(ElapsedMilliseconds());
+    s += Rnd(std::max(TheManager.charisma + 1, 1));
+    s += Rnd(std::max(TheManager.reputation + 1, 1));
+    const int v = record.value / 25 + Rnd(175);
+    SeedRandom(HostMilliseconds());
     return v < s;
+}
+
+void ResetSearch()
+{
+    SearchScroll = 0;
+    OfferYears = 0;
+    OfferShares = 0;
 }

@@ -33,3 +33,5 @@ void SortSearchList(int key);
 // The same answer for a boxer as long as the values it reads stay the same; reseeds the
 // generator from the clock afterwards.
 bool IsBoxerInterested(int boxer);
+
+void ResetSearch();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/fight/fighter_common.h"
-#include "game/screens/sounds.h"
+#include "game/world/sound_queue.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ bool IsPunchEndFrame(int16_t who, int16_t frame)
 
 void MissPunch(int16_t who)
 {
-    PlaySound(Rnd(2) == 0 ? Miss1Sample : Miss2Sample);
+    QueueSound(Rnd(2) == 0 ? Miss1Sample : Miss2Sample);
     ++RoundStatOf(who).missed;
 }
 
@@ -46,13 +46,13 @@ void KnockDown(int16_t who, float damage)
     Fighter& puncher = SelfOf(who);
     Fighter& target = OtherOf(who);
     const int16_t targetNumber = who == Opponent ? PlayerBoxer : Opponent;
-    PlaySound(FallSample);
+    QueueSound(FallSample);
     target.energy -= 3.0f * damage;
     target.action = Down;
     puncher.action = ToNeutralCorner;
     puncher.frame = 0;
     target.frame = targetNumber == PlayerBoxer ? 0 : 8;
-    FightState.CommentaryLine = targetNumber == PlayerBoxer ? 8 : 7;
+    FightState.CommentaryLine = targetNumber == PlayerBoxer ? PlayerDownComment : OpponentDownComment;
     ++RoundStatOf(targetNumber).knockdowns;
 }
 
@@ -85,13 +85,14 @@ void LandPunch(int16_t who)
         damage += 5.0f;
     // The ranges overlap: between 1 and 2, and between 4 and 5, two samples sound together.
     if (damage < 2.0f)
-        PlaySound(Hit1Sample);
+        QueueSound(Hit1Sample);
     if (damage > 1.0f && damage < 5.0f)
-        PlaySound(Hit2Sample);
+        QueueSound(Hit2Sample);
     if (damage > 4.0f)
-        PlaySound(Hit3Sample);
+        QueueSound(Hit3Sample);
     target.energy -= damage;
-    FightState.CommentaryLine = static_cast<int16_t>(Rnd(3) + (who == Opponent ? 1 : 4));
+    const int firstComment = who == Opponent ? OpponentPunchComment : PlayerPunchComment;
+    FightState.CommentaryLine = static_cast<int16_t>(Rnd(3) + firstComment);
     ++RoundStatOf(who).landed;
     if (who == Opponent)
         MarkPlayerBoxer(damage);
@@ -218,7 +219,7 @@ void TryToRise(int16_t who)
     Fighter& fighter = SelfOf(who);
     // The player's boxer's class serves both fighters; classes 1..17 give 3300..4900.
     const int divisor = std::max(1, 5000 - 100 * OwnBoxer(PlayerBoxer).weightClass);
-    const int test = NextRandom() % divisor;
+    const int test = Rnd(divisor);
     const bool rises = static_cast<float>(test) < fighter.energy || Rnd(125) == 37;
     if (!rises)
         return;
@@ -226,8 +227,8 @@ void TryToRise(int16_t who)
         const Boxer& own = OwnBoxer(who);
         fighter.energy += (own.skills[Endurance] + own.skills[Stamina]) / static_cast<float>(Rnd(5) + 2);
     }
-    PlaySound(CrowdSample);
-    SetSoundVolume(CrowdSample, 100);
+    QueueSound(CrowdSample);
+    QueueSoundVolume(CrowdSample, 100);
     fighter.action = GetUp;
     FightState.MatchSpeed = FightState.SavedMatchSpeed;
 }

@@ -6,8 +6,8 @@
 #include "game/fight/fight_scoring.h"
 #include "game/fight/fight_state.h"
 #include "game/fight/fighter_step.h"
-#include "game/screens/sounds.h"
 #include "game/world/random.h"
+#include "game/world/sound_queue.h"
 #include "game/world/tables.h"
 
 namespace {
@@ -51,23 +51,23 @@ Bases BasesOf(const Boxer& boxer)
 void Recover(float& bar, float base, int spread, int least)
 {
     if (bar < base / 2.0f)
-        bar += base / static_cast<float>(NextRandom() % spread + least);
+        bar += base / static_cast<float>(Rnd(spread) + least);
 }
 
 void RaiseSpots(int spread)
 {
     for (int16_t& spot : FightState.DamageSpots)
-        spot = static_cast<int16_t>(std::min(99, spot + NextRandom() % spread + 1));
+        spot = static_cast<int16_t>(std::min(99, spot + Rnd(spread) + 1));
 }
 
 }  // namespace
 
 bool RunFighterTick(uint32_t now)
 {
-    if (now - FightState.LastStepTime <= static_cast<uint32_t>(12 * FightState.MatchSpeed))
+    if (now - LastStepTime <= static_cast<uint32_t>(12 * FightState.MatchSpeed))
         return false;
     // At most one tick per frame: time beyond it is not made up.
-    FightState.LastStepTime = now;
+    LastStepTime = now;
     StepFighter(Opponent);
     StepFighter(PlayerBoxer);
     return true;
@@ -80,12 +80,12 @@ RoundTurn RunStopSequence(uint32_t now)
     FightState.LastCountTime = now;
     ++FightState.RefereeCount;
     if (FightState.RefereeCount == StopSequenceStart) {
-        FightState.CommentaryLine = 10;
-        PlaySound(CrowdSample);
-        PlaySound(BellSample);
+        FightState.CommentaryLine = StoppingComment;
+        QueueSound(CrowdSample);
+        QueueSound(BellSample);
     }
     if (FightState.RefereeCount == StopSequenceVerdict)
-        FightState.CommentaryLine = 11;
+        FightState.CommentaryLine = TechnicalKnockOutComment;
     return FightState.RefereeCount > StopSequenceEnd ? FightIsOver : RoundGoesOn;
 }
 
@@ -101,8 +101,8 @@ RoundTurn RunCount(uint32_t now)
     FightState.LastCountTime = now;
     ++FightState.RefereeCount;
     if (FightState.RefereeCount == LastCountNumber) {
-        PlaySound(CrowdSample);
-        PlaySound(BellSample);
+        QueueSound(CrowdSample);
+        QueueSound(BellSample);
     }
     return FightState.RefereeCount > CountedOut ? FightIsOver : RoundGoesOn;
 }
@@ -110,13 +110,13 @@ RoundTurn RunCount(uint32_t now)
 RoundTurn RunClockSecond(uint32_t now)
 {
     // The clock stops for the last count number and for the stop sequence.
-    if (now - FightState.LastClockTime <= CountInterval() || FightState.RefereeCount >= LastCountNumber)
+    if (now - LastClockTime <= CountInterval() || FightState.RefereeCount >= LastCountNumber)
         return RoundGoesOn;
-    FightState.LastClockTime = now;
+    LastClockTime = now;
     --FightState.RoundClock;
     if (FightState.RoundClock != 0)
         return ClockSecondPassed;
-    PlaySound(BellSample);
+    QueueSound(BellSample);
     ScoreRound();
     ++FightState.CurrentRound;
     const Fight* fight = CurrentFightOrNull();
@@ -130,15 +130,15 @@ RoundTurn RunClockSecond(uint32_t now)
 
 void PickCrowdFlash()
 {
-    if (NextRandom() % 20 < 3)
-        FightState.CrowdFlash = static_cast<int16_t>(NextRandom() % 4);
+    if (Rnd(20) < 3)
+        FightState.CrowdFlash = static_cast<int16_t>(Rnd(4));
 }
 
 void RecordKnockOut()
 {
     if (FightState.RefereeCount <= LastCountNumber || FightState.RefereeCount >= RefereeStopped)
         return;
-    FightState.CommentaryLine = 9;
+    FightState.CommentaryLine = KnockOutComment;
     Fight* fight = CurrentFightOrNull();
     if (!fight)
         return;
@@ -169,14 +169,14 @@ void StartRound()
 {
     FightState.RefereeCount = CountIdle;
     FightState.RoundClock = 180;
-    FightState.CommentaryLine = 0;
+    FightState.CommentaryLine = RoundIntroduction;
     PlaceFightersForRound();
 }
 
 void RecoverInCorner()
 {
-    if (FightState.MatchSpeed > 3)
-        FightState.MatchSpeed = 3;
+    if (FightState.MatchSpeed > NormalSpeed)
+        FightState.MatchSpeed = NormalSpeed;
     const Fight* fight = CurrentFightOrNull();
     if (!fight)
         return;
@@ -201,7 +201,7 @@ void RecoverInCorner()
     Recover(them.speed, theirs.speed, 2, 3);
 
     switch (FightState.CornerAction) {
-    case 0:  // Normal
+    case NormalCorner:
         RaiseSpots(3);
         // Never above 9: a fitness of 10 comes down to 9 here.
         player->fitness = static_cast<int16_t>(std::min(player->fitness + 1, 9));
@@ -210,14 +210,15 @@ void RecoverInCorner()
         if (us.speed < ours.speed / 2.0f)
             us.speed += ours.speed / 4.0f;
         break;
-    case 1:  // Heal: the spots rise by more, but the bars come back faster
+    case HealCorner:
+        // The spots rise by more, but the bars come back faster.
         RaiseSpots(6);
         player->fitness = static_cast<int16_t>(player->fitness + 2);
         Recover(us.power, ours.power, 5, 2);
         Recover(us.energy, ours.energy, 5, 2);
         Recover(us.speed, ours.speed, 3, 2);
         break;
-    case 2:  // Incite
+    case InciteCorner:
         player->morale = static_cast<int16_t>(player->morale + 1);
         break;
     default:

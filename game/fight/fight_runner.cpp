@@ -5,6 +5,7 @@
 #include "game/fight/fight_round.h"
 #include "game/fight/fight_state.h"
 #include "game/fight/fighter_step.h"
+#include "game/world/sound_queue.h"
 #include "game/world/tables.h"
 
 namespace {
@@ -18,39 +19,27 @@ void FillBars(Fighter& fighter, const Boxer& boxer)
     fighter.speed = boxer.skills[Quickness] + boxer.skills[Agility];
 }
 
-void ClearFightRecords(int16_t fight)
+// The pre-fight screen's own start of the fight; the runner plays only fights between boxers.
+void StartRecordedFight(int16_t fight)
 {
-    assert(fight >= 0 && fight < FightCount);
-    [[maybe_unused]] const Fight& record = Fights[fight];
-    assert(record.boxerA >= 0 && record.boxerA < BoxerCount);
-    assert(record.boxerB >= 0 && record.boxerB < BoxerCount);
-
-    FightState.CurrentFight = fight;
-    FightState.CurrentRound = 0;
-    for (auto& fighterRounds : FightState.RoundStats)
-        for (RoundStat& stat : fighterRounds)
-            stat = RoundStat{};
-    for (auto& fighterRounds : FightState.JudgeCards)
-        for (auto& cards : fighterRounds)
-            for (int16_t& card : cards)
-                card = 0;
-    for (int16_t& spot : FightState.DamageSpots)
-        spot = 0;
+    assert(IsFight(fight));
+    assert(IsBoxer(Fights[fight].boxerA) && IsBoxer(Fights[fight].boxerB));
+    StartFight(fight);
 }
 
 }  // namespace
 
 void StartHeadlessFight(int16_t fight)
 {
-    ClearFightRecords(fight);
+    StartRecordedFight(fight);
     const Fight& record = Fights[fight];
-    if (FightState.MatchSpeed > 3)
-        FightState.MatchSpeed = 3;
+    if (FightState.MatchSpeed > NormalSpeed)
+        FightState.MatchSpeed = NormalSpeed;
     FillBars(FightState.Fighters[Opponent], Boxers[record.boxerB]);
     FillBars(FightState.Fighters[PlayerBoxer], Boxers[record.boxerA]);
 
     StartRound();
-    FightState.LastStepTime = SimulatedNow;
+    LastStepTime = SimulatedNow;
 }
 
 uint32_t HeadlessMilliseconds()
@@ -64,27 +53,28 @@ void RunFightTicks(int ticks, FighterStepObserver afterStep)
         const uint32_t interval = static_cast<uint32_t>(12 * FightState.MatchSpeed);
         // The first frame on which more than the interval has passed; unsigned differences, so
         // the clock may wrap as the real one does.
-        if (SimulatedNow - FightState.LastStepTime <= interval)
-            SimulatedNow = FightState.LastStepTime + interval + 1u;
-        FightState.LastStepTime = SimulatedNow;
+        if (SimulatedNow - LastStepTime <= interval)
+            SimulatedNow = LastStepTime + interval + 1u;
+        LastStepTime = SimulatedNow;
         StepFighter(Opponent);
         if (afterStep)
             afterStep(Opponent);
         StepFighter(PlayerBoxer);
         if (afterStep)
             afterStep(PlayerBoxer);
+        DropQueuedSounds();
     }
 }
 
 long RunWholeFight(int16_t fight, int16_t matchSpeed, uint32_t frameMilliseconds, long frameLimit)
 {
     // What starting the fight and the first corner do; the player then picks the speed.
-    ClearFightRecords(fight);
+    StartRecordedFight(fight);
     RecoverInCorner();
     FightState.MatchSpeed = matchSpeed;
     StartRound();
     // The player has just clicked to start the first round.
-    FightState.LastStepTime = FightState.LastClockTime = FightState.LastCountTime = SimulatedNow;
+    LastStepTime = LastClockTime = FightState.LastCountTime = SimulatedNow;
     bool roundOver = false;
     for (long frame = 1; frame <= frameLimit; ++frame) {
         if (roundOver) {
@@ -94,6 +84,7 @@ long RunWholeFight(int16_t fight, int16_t matchSpeed, uint32_t frameMilliseconds
         }
         SimulatedNow += frameMilliseconds;
         const RoundTurn turn = RunRoundFrame(SimulatedNow, RecoverInCorner);
+        DropQueuedSounds();
         if (turn == FightIsOver)
             return frame;
         roundOver = turn == RoundToCorner;

@@ -1,13 +1,14 @@
 // Plays an interactive fight without a window on a simulated millisecond clock: fixed numbers
 // of fighter ticks, or a whole fight with the fight screen's own round clock, count, judges
-// and corner. Tests and benchmarks share it.
+// and corner. Tests and benchmarks share it. No one hears a headless fight: the sounds it
+// queues are dropped at every tick and frame.
 #pragma once
 
 #include <cstdint>
 
-// What starting the fight, the first corner and the round's entry set: the fight and round,
-// clean statistics, cards and damage, full bars from the boxers' skills, the speed capped at 3,
-// an idle count, a full clock and the fighters in their corners.
+// What starting the fight (the game's own StartFight), the first corner and the round's entry
+// set: the fight and round, clean statistics, cards and damage, full bars from the boxers'
+// skills, the speed capped at 3, an idle count, a full clock and the fighters in their corners.
 void StartHeadlessFight(int16_t fight);
 
 // The simulated ElapsedMilliseconds.

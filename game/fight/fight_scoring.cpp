@@ -25,18 +25,18 @@ void ScoreCards(int16_t opponentScore, int16_t playerScore, int16_t playerCards[
             opponent = 8;
         }
         if (o > p && lead < 15) {
-            const bool leaderTakes = NextRandom() % 12 > 4;
+            const bool leaderTakes = Rnd(12) > 4;
             opponent = leaderTakes ? 10 : 9;
             player = leaderTakes ? 9 : 10;
         }
         if (p > o && lead < 15) {
-            const bool leaderTakes = NextRandom() % 12 > 4;
+            const bool leaderTakes = Rnd(12) > 4;
             player = leaderTakes ? 10 : 9;
             opponent = leaderTakes ? 9 : 10;
         }
         // A close round goes either way, whoever leads.
         if (lead < 10) {
-            const bool opponentTakes = NextRandom() % 11 <= 5;
+            const bool opponentTakes = Rnd(11) <= 5;
             opponent = opponentTakes ? 10 : 9;
             player = opponentTakes ? 9 : 10;
         }

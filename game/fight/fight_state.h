@@ -1,9 +1,11 @@
 // Everything an interactive fight needs while it is played. One instance for the whole run,
-// shared directly by the pre-fight, corner, fight and result screens and the fighter step;
-// never saved with the game.
+// shared directly by the fight rules and the pre-fight, corner, fight and result screens;
+// never saved with the game but for SavedMatchSpeed.
 #pragma once
 
 #include <cstdint>
+
+struct Fight;
 
 constexpr int FighterCount = 2;
 constexpr int MaxRounds = 12;
@@ -50,28 +52,47 @@ constexpr int16_t CountIdle = -2;
 constexpr int16_t CountStarts = -1;
 constexpr int16_t RefereeStopped = 99;
 
-// MatchSpeed while a count runs.
+// MatchSpeed: the speed buttons' three, and the speed while a count runs.
+constexpr int16_t NormalSpeed = 3;
+constexpr int16_t QuickSpeed = 2;
+constexpr int16_t FastSpeed = 1;
 constexpr int16_t CountMatchSpeed = 6;
+
+// The corner's three choices; each keeps its value from fight to fight for the whole run.
+enum Strategy : int16_t { StrikeHigh = 0, MixedStrikes = 1, StrikeLow = 2 };
+enum FightingStyle : int16_t { Offensive = 0, Defensive = 1, Movement = 2 };
+enum CornerAction : int16_t { NormalCorner = 0, HealCorner = 1, InciteCorner = 2 };
+constexpr int CornerChoiceCount = 3;
+
+// The three lines of commentary under the ring.
+enum CommentaryLine : int16_t {
+    RoundIntroduction = 0,
+    OpponentPunchComment = 1,  // 1..3: the opponent lands a punch
+    PlayerPunchComment = 4,    // 4..6: the player's boxer lands one
+    OpponentDownComment = 7,
+    PlayerDownComment = 8,
+    KnockOutComment = 9,
+    StoppingComment = 10,
+    TechnicalKnockOutComment = 11,
+};
 
 struct FightStateRecord {
     int16_t CurrentFight = 0;
     int16_t CurrentRound = 0;  // 0-based; the row of RoundStats and JudgeCards
     Fighter Fighters[FighterCount] = {};
     int16_t RoundClock = 0;    // seconds left in the round
-    uint32_t LastStepTime = 0;  // also paces the arrow auto-repeat of the management screens
-    uint32_t LastClockTime = 0;
+    // The fighter ticks and the round clock go by LastStepTime and LastClockTime (tables.h).
     uint32_t LastCountTime = 0;
     int16_t RefereeCount = 0;
-    int16_t MatchSpeed = 3;     // 3 NORMAL, 2 QUICK, 1 FAST, 6 during a count
+    int16_t MatchSpeed = NormalSpeed;
     int16_t SavedMatchSpeed = 0;  // MatchSpeed as it was when the running count started
-    int16_t CommentaryLine = 0;
+    int16_t CommentaryLine = RoundIntroduction;
     RoundStat RoundStats[FighterCount][MaxRounds] = {};
     int16_t JudgeCards[FighterCount][MaxRounds][JudgeCount] = {};
     int16_t DamageSpots[DamageSpotCount] = {};  // the player's boxer: eyes, nose, mouth, body; 99 at most
-    // The corner choices keep their values from fight to fight for the whole run.
-    int16_t Strategy = 0;       // 0 "Strike High", 1 "Mixed", 2 "Strike Low"; nothing in the fight reads it
-    int16_t FightingStyle = 0;  // 0 "Offensive", 1 "Defensive", 2 "Movement"
-    int16_t CornerAction = 0;   // 0 "Normal", 1 "Heal", 2 "Incite"
+    int16_t Strategy = StrikeHigh;  // nothing in the fight reads it
+    int16_t FightingStyle = Offensive;
+    int16_t CornerAction = NormalCorner;
     int16_t CrowdFlash = 0;     // crowd picture on show, 0 none
 };
 
@@ -79,3 +100,14 @@ extern FightStateRecord FightState;
 
 // The fighters' places at every round start; the bars are left as the corner set them.
 void PlaceFightersForRound();
+
+// Once a fight of the month is played, its boxer's slot may arrange another.
+void ReleaseFightSet(const Fight& fight);
+
+// The start of an interactive fight, before its first corner: the fight and its first round,
+// no purse due yet, the boxer's fight no longer set, and clean statistics, cards and damage.
+// False, changing nothing, when `fight` names no record.
+bool StartFight(int16_t fight);
+
+// The state as the program starts: no fight, the corner's choices at their first values.
+void ResetFightState();

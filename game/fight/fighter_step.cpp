@@ -4,7 +4,7 @@
 
 #include "game/fight/combat.h"
 #include "game/fight/fighter_common.h"
-#include "game/screens/sounds.h"
+#include "game/world/sound_queue.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void DecidePlayerBoxer()
         return;
     if (Distance(fighter, other) > 40 && Rnd(25) < 3)
         StartWalk(fighter, Approach);
-    const bool wantsAway = FightState.FightingStyle == 2 || Rnd(8) < 3;
+    const bool wantsAway = FightState.FightingStyle == Movement || Rnd(8) < 3;
     if (wantsAway && Distance(fighter, other) < 100)
         StartWalk(fighter, MoveAway);
 }
@@ -287,8 +287,8 @@ void StepFighter(int16_t who)
     RaiseFloors(SelfOf(who));
     // The crowd's noise, drawn at every step that is not cut short by a stop.
     if (Rnd(500) < 2) {
-        PlaySound(CrowdSample);
-        SetSoundVolume(CrowdSample, 80);
-        FightState.CommentaryLine = 0;
+        QueueSound(CrowdSample);
+        QueueSoundVolume(CrowdSample, 80);
+        FightState.CommentaryLine = RoundIntroduction;
     }
 }

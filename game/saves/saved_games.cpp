@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "game/fight/fight_state.h"
-#include "game/screens/screen_state.h"
+#include "game/world/host.h"
 #include "game/world/tables.h"
-#include "kit/system.h"
 
 #if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
 #error "saved games are the tables' own bytes, which are little-endian in the file"
@@ -93,14 +92,14 @@ const std::vector<Segment>& Segments()
 
 // The value a load would leave in `live`, read from the file's bytes.
 template <class T>
-T Staged(const Bytes& file, const T& live)
+T Staged(const unsigned char* file, const T& live)
 {
     T value = live;
     const auto* address = reinterpret_cast<const unsigned char*>(&live);
     for (const Segment& segment : Segments()) {
         const auto* start = static_cast<const unsigned char*>(segment.table);
         if (address >= start && address + sizeof(T) <= start + segment.size)
-            std::memcpy(&value, file.data() + segment.offset + static_cast<size_t>(address - start), sizeof(T));
+            std::memcpy(&value, file + segment.offset + static_cast<size_t>(address - start), sizeof(T));
     }
     return value;
 }
@@ -125,9 +124,9 @@ bool IsBoxerOrNone(int value)
 
 // Every value the game later uses to reach into a table, checked before anything of the
 // file is taken: a damaged or foreign file must not load half-way.
-bool SavedValuesFit(const Bytes& file)
+bool SavedValuesFit(const unsigned char* file)
 {
-    const auto* name = file.data() + OffsetOf(ManagerName);
+    const auto* name = file + OffsetOf(ManagerName);
     if (!std::memchr(name, 0, sizeof ManagerName))
         return false;
     const int count = Staged(file, ManagedBoxerCount);
@@ -189,11 +188,6 @@ bool SavedValuesFit(const Bytes& file)
     return true;
 }
 
-void ShowSaveFailure()
-{
-    ShowMessageBox("Can't find save directory", "Please create a 'save' directory in the application folder");
-}
-
 // Writes all of the bytes and forces them to the disc.
 bool WriteWhole(int descriptor, const Bytes& bytes)
 {
@@ -227,7 +221,7 @@ std::string SaveSlotPath(int slot)
 {
     char name[32];
     std::snprintf(name, sizeof name, "save\\slot%d", slot);
-    return ProgramRelativePath(name);
+    return ProgramPath(name);
 }
 
 void SetSaveFailureForTests(long bytesBeforeFailure)
@@ -252,15 +246,12 @@ bool SaveGameSlot(int slot)
     const std::string path = SaveSlotPath(slot);
     const std::string temporary = path + ".tmp";
     const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) {
-        ShowSaveFailure();
+    if (descriptor < 0)
         return false;
-    }
     const bool written = WriteWhole(descriptor, file);
     const bool closed = close(descriptor) == 0;
     if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());
-        ShowSaveFailure();
         return false;
     }
     // The rename itself reaches the disc with the folder.
@@ -272,22 +263,25 @@ bool SaveGameSlot(int slot)
     return true;
 }
 
-bool LoadGameSlot(int slot)
+SlotLoad LoadGameSlot(int slot)
 {
     if (!Within(slot, 0, SaveSlotCount - 1))
-        return false;
+        return SlotLoad::NoFile;
     std::FILE* stream = std::fopen(SaveSlotPath(slot).c_str(), "rb");
     if (!stream)
-        return false;
+        return SlotLoad::NoFile;
     // One byte more than a save holds tells a longer file from a whole one.
     Bytes file(static_cast<size_t>(SaveSlotFileLength) + 1);
     const size_t length = std::fread(file.data(), 1, file.size(), stream);
     std::fclose(stream);
-    if (length != static_cast<size_t>(SaveSlotFileLength) || !SavedValuesFit(file)) {
-        ShowMessageBox("Load / Save Error", "This savegame is damaged and was not loaded.");
-        return false;
-    }
+    return LoadSavedGame(file.data(), length);
+}
+
+SlotLoad LoadSavedGame(const unsigned char* bytes, size_t length)
+{
+    if (length != static_cast<size_t>(SaveSlotFileLength) || !SavedValuesFit(bytes))
+        return SlotLoad::Damaged;
     for (const Segment& segment : Segments())
-        std::memcpy(segment.table, file.data() + segment.offset, segment.size);
-    return true;
+        std::memcpy(segment.table, bytes + segment.offset, segment.size);
+    return SlotLoad::Loaded;
 }

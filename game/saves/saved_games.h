@@ -12,14 +12,19 @@ constexpr int SlotSummaryLength = 255;
 constexpr long SaveSlotFileLength = 480112;
 
 // Writes the whole career into the slot's file. The old file is replaced only once the
-// new one is completely on disc; on any failure the player is told by the message box
-// and the old file stays as it was. True when the slot now holds the career.
+// new one is completely on disc; on any failure the old file stays as it was (the screen
+// then tells the player the save folder is missing). True when the slot now holds the career.
 bool SaveGameSlot(int slot);
 
-// Replaces the saved tables with the slot's file. A missing file changes nothing; a file
-// of the wrong length or with a value the tables cannot hold changes nothing either and
-// is reported by a message box. True when the career was loaded.
-bool LoadGameSlot(int slot);
+enum class SlotLoad {
+    Loaded,
+    NoFile,   // or no such slot: nothing changed
+    Damaged,  // the wrong length, or a value the tables cannot hold: nothing changed
+};
+// Replaces the saved tables with the slot's file.
+SlotLoad LoadGameSlot(int slot);
+// The same over a file's bytes already read.
+SlotLoad LoadSavedGame(const unsigned char* bytes, size_t length);
 
 // "save\slot%d" made a full path.
 std::string SaveSlotPath(int slot);

@@ -3,24 +3,36 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 
+#include "game/career/run_state.h"
 #include "game/fight/fight_state.h"
-#include "game/screens/buttons.h"
-#include "game/screens/game_font.h"
-#include "game/screens/picture_slots.h"
+#include "game/screens/boxers_screen.h"
+#include "game/screens/finance_screen.h"
+#include "game/screens/load_save_screen.h"
+#include "game/screens/new_manager_screen.h"
+#include "game/screens/pre_fight_screen.h"
+#include "game/screens/rankings_screen.h"
 #include "game/screens/screen_state.h"
-#include "game/screens/sounds.h"
+#include "game/services/buttons.h"
+#include "game/services/game_font.h"
+#include "game/services/picture_slots.h"
+#include "game/services/popups.h"
+#include "game/services/rules_host.h"
+#include "game/services/screen_number.h"
+#include "game/services/sounds.h"
+#include "game/services/status_help.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
 #include "game/world/world_generation.h"
 #include "kit/graphic.h"
 #include "kit/input.h"
 #include "kit/system.h"
+#include "shared/pointer_helpers.h"
 #include "shared/prefs.h"
 
 KDisplay* GameDisplay = nullptr;
 bool WorldUnusable = false;
-BitmapFont GameFont;
 
 namespace {
 
@@ -64,23 +76,51 @@ int Fail(const char* caption, const char* text)
     return 1;
 }
 
-void DrawPointer(int x, int y)
+// A new world from the data files, or the message that names the file it could not use.
+bool MakeNewWorld()
 {
-    if (PointerShadow)
-        PointerShadow->BlendRegionTransformed(0, 0, 32, 32, static_cast<float>(x + 2), static_cast<float>(y + 2),
-                                              0, 1, 0.5f);
-    KGraphic* picture = HoveredButton >= 1 ? HoverPointer.get() : Pointer.get();
-    if (picture)
-        picture->BlendRegion(0, 0, 32, 32, static_cast<float>(x), static_cast<float>(y));
+    std::string problem;
+    if (NewWorld(&problem))
+        return true;
+    ShowMessageBox("error", problem.c_str());
+    return false;
 }
 
 }  // namespace
 
+void ResetRun()
+{
+    ResetRunState();
+    ResetButtons();
+    ResetScreenNumber();
+    ResetPopups();
+    ResetStatusHelp();
+    FreePictureSlots();
+    StopThemeMusic();
+    ResetScreenState();
+    ResetBoxersScreen();
+    ResetFinanceScreen();
+    ResetRankingsScreen();
+    ResetNewManagerScreen();
+    ResetPreFightScreen();
+    ResetLoadSaveScreen();
+}
+
+bool NewWorldThenMainMenu()
+{
+    if (!MakeNewWorld()) {
+        WorldUnusable = true;
+        QuitRequested = 1;
+        return false;
+    }
+    GoToScreen(MainMenuScreen);
+    return true;
+}
+
 void HandleGlobalKeys()
 {
     // F2 makes the round in progress the fight's last; held, it repeats every frame.
-    if (IsKeyDown(KeyF2) && ScreenId == FightScreen && FightState.CurrentFight >= 0 &&
-        FightState.CurrentFight < FightCount)
+    if (IsKeyDown(KeyF2) && ScreenId == FightScreen && IsFight(FightState.CurrentFight))
         FightState.CurrentRound = static_cast<int16_t>(Fights[FightState.CurrentFight].rounds - 1);
     // The JPEG comes from the previous present, before this frame is cleared.
     if (IsKeyDown(KeyF12) && GameDisplay)
@@ -95,7 +135,9 @@ int RunGame()
         std::fprintf(stderr, "game: could not find the program folder\n");
         return 1;
     }
-    FightState.LastStepTime = ElapsedMilliseconds();
+    ConnectRulesToKit();
+    ResetRun();
+    LastStepTime = ElapsedMilliseconds();
 
     GameDisplay = new KDisplay();
     // No file means full screen at depth 0.
@@ -126,8 +168,7 @@ int RunGame()
         }
     }
 
-    // On failure the message naming the data file has been shown.
-    if (!NewWorld())
+    if (!MakeNewWorld())
         return Fail(nullptr, nullptr);
 
     for (;;) {
@@ -145,9 +186,10 @@ int RunGame()
         GameDisplay->SetViewTransform(0, 0, 0, 1, true);
         DrawScreen();
         UpdateScreen();
+        PlayQueuedSounds();
         if (WorldUnusable)
             return Fail(nullptr, nullptr);
-        DrawPointer(x, y);
+        DrawPointer(HoveredButton >= 1 ? HoverPointer.get() : Pointer.get(), PointerShadow.get(), x, y);
         GameDisplay->PresentFrame(true);
         if (GameDisplay->QuitPending())
             break;

@@ -1,46 +1,36 @@
 #include "game/screens/screen_state.h"
 
-#include <cstdio>
-
-#include "game/career/boxers_screen.h"
-#include "game/career/finance_screen.h"
-#include "game/career/new_manager_screen.h"
-#include "game/career/rankings_screen.h"
-#include "game/career/search_screen.h"
-#include "game/fight/corner_screen.h"
-#include "game/fight/fight_result_screen.h"
-#include "game/fight/fight_screen.h"
-#include "game/fight/fight_state.h"
-#include "game/fight/pre_fight_screen.h"
-#include "game/saves/load_save_screen.h"
-#include "game/screens/buttons.h"
-#include "game/screens/game_font.h"
+#include "game/screens/boxers_screen.h"
+#include "game/screens/corner_screen.h"
+#include "game/screens/fight_result_screen.h"
+#include "game/screens/fight_screen.h"
+#include "game/screens/finance_screen.h"
 #include "game/screens/game_loop.h"
+#include "game/screens/load_save_screen.h"
 #include "game/screens/main_menu.h"
-#include "game/screens/picture_slots.h"
-#include "game/screens/popups.h"
-#include "game/screens/sounds.h"
+#include "game/screens/new_manager_screen.h"
+#include "game/screens/pre_fight_screen.h"
+#include "game/screens/rankings_screen.h"
+#include "game/screens/search_screen.h"
+#include "game/services/buttons.h"
+#include "game/services/picture_slots.h"
+#include "game/services/popups.h"
+#include "game/services/screen_buttons.h"
+#include "game/services/sounds.h"
+#include "game/world/messages.h"
 #include "game/world/tables.h"
-#include "game/world/world_generation.h"
 #include "kit/graphic.h"
 #include "kit/input.h"
 #include "kit/system.h"
 #include "shared/pointer_helpers.h"
 
-int16_t ScreenId = MainMenuScreen;
-int16_t ReturnScreen = MainMenuScreen;
-uint8_t InGameMenuOpen = 0;
-int16_t PointerX = 0;
-int16_t PointerY = 0;
-int16_t HoveredButton = 0;
-int16_t PreviousHoveredButton = 0;
-int16_t TipOfTheMonth = 0;
-int16_t RepeatDelay = 300;
-uint8_t QuitRequested = 0;
+int16_t ReturnScreen;
+uint8_t InGameMenuOpen;
+uint8_t QuitRequested;
 
 namespace {
 
-// Only the screens that are built have steps; the others show nothing yet.
+// Screen 4 has no steps: nothing ever goes there.
 struct ScreenSteps {
     void (*enter)();
     void (*draw)();
@@ -69,7 +59,7 @@ ScreenSteps StepsOf(int id)
     case FightScreen:
         return {EnterFightScreen, DrawFightScreen, UpdateFightScreen};
     case FightResultScreen:
-        return {RecordFightResult, DrawFightResultScreen, UpdateFightResultScreen};
+        return {EnterFightResultScreen, DrawFightResultScreen, UpdateFightResultScreen};
     case PreFightScreen:
         return {EnterPreFightScreen, DrawPreFightScreen, UpdatePreFightScreen};
     default:
@@ -77,77 +67,8 @@ ScreenSteps StepsOf(int id)
     }
 }
 
-bool IsManagementScreen(int id)
-{
-    return (id >= BoxersScreen && id <= SearchScreen) || id == PreFightScreen;
-}
-
 const int16_t TopMenuTargets[6] = {PreFightScreen, BoxersScreen, FinanceScreen, RankingsScreen,
                                    SearchScreen, LoadSaveScreen};
-
-const char* const TipLines[9][4] = {
-    {"Remember to train your boxers", "or their skills will get poor", "as time passes.", nullptr},
-    {"If your boxer fitness isn't", "really high, better wait some", "time before fighting again.", nullptr},
-    {"Watch the cash in your bank", "balance, if it goes in red", "for 6 months the game is over!", nullptr},
-    {"Advertising is a good way to", "earn cash. You can accept the", "first offer made or wait and",
-     "see if a better one shows up."},
-    {"Your old boxers (over 35 years", "old) can retire soon, so don't", "invest too much on those.", nullptr},
-    {"You won't be much successfull in", "hiring new boxers until your", "fame is below average.", nullptr},
-    {"After a fight, the boxer's", "fitness value will go down.", "Train him or wait some months",
-     "to raise it again."},
-    {"Fights in lower weights can", "be very long and annoying.", "But as you go up in ranks,",
-     "you'll see more KO's."},
-    {"Remember to renew the boxers", "contract in time, or you", "will lose them!", nullptr},
-};
-
-void DrawManagerSkillsWindow()
-{
-    KGraphic* menu = PictureSlots[6].picture.get();
-    if (menu) {
-        menu->BlendRegionTransformed(0, 1015, 375, 1024, 229, 318, 0, 1, 0.6f);
-        menu->BlendRegionTransformed(1000, 0, 1005, 110, 599, 210, 0, 1, 0.6f);
-        menu->CopyRegion(453, 841, 828, 959, 224, 205);
-        menu->CopyRegion(328, 712, 339, 724, 584, 208);
-        for (int i = 0; i < 5; ++i)
-            menu->BlendRegionTransformed(459, 815, 565, 831, 230, static_cast<float>(229 + 18 * i), 0, 1, 0.7f);
-    }
-    DrawTextCentered(GameFont, "Manager Skills", 235, 585, 209, 0);
-    struct Row {
-        const char* label;
-        int value;
-        int pointsY;
-        int labelY;
-    };
-    const Row rows[5] = {
-        {"Training", TheManager.training, 229, 231},
-        {"Scouting", TheManager.scouting, 247, 249},
-        {"Charisma", TheManager.charisma, 266, 267},
-        {"Negotiating", TheManager.negotiating, 284, 285},
-        {"Luck", TheManager.luck, 302, 303},
-    };
-    for (const Row& row : rows) {
-        for (int i = 0; i < row.value; ++i)
-            DrawPictureSlot(3, 337 + 12 * i, row.pointsY, DrawBlended, 0, 1.0f);
-        DrawTextCentered(GameFont, row.label, 235, 330, row.labelY, 0);
-    }
-}
-
-void DrawTipOfTheMonth()
-{
-    DrawPictureSlot(21, 272, 172, DrawOpaque, 0, 1.0f);
-    char date[64];
-    const char* month = GameMonth >= 0 && GameMonth < 12 ? MonthNames[GameMonth] : "";
-    std::snprintf(date, sizeof date, "%s %d", month, GameYear);
-    DrawTextCentered(GameFont, date, 0, 800, 305, 0);
-    DrawTextCentered(GameFont, "Tip of the Month", 0, 800, 330, 0);
-    if (TipOfTheMonth < 1 || TipOfTheMonth > 9)
-        return;
-    for (int line = 0; line < 4; ++line) {
-        const char* text = TipLines[TipOfTheMonth - 1][line];
-        if (text)
-            DrawTextCentered(GameFont, text, 0, 800, 350 + 15 * line, 0);
-    }
-}
 
 void TakeTgaScreenshot()
 {
@@ -161,7 +82,8 @@ bool EnterScreen()
 {
     HoveredButton = 0;
     PreviousHoveredButton = -1;
-    if (ScreenId < 3)
+    // The main menu and the new-manager screen start from no pictures at all.
+    if (ScreenId < BoxersScreen)
         FreePictureSlots();
     for (Button& button : ButtonTable)
         button.state = -1;
@@ -194,18 +116,10 @@ void UpdateScreen()
         return;
     }
     if (MouseClick == 1 && PopupId > 0) {
-        PopupId = 0;
+        PopupId = NoMessage;
         WaitMouseUp();
-        if (GameOver == 1) {
-            if (!NewWorld()) {
-                WorldUnusable = true;
-                QuitRequested = 1;
-                return;
-            }
-            ScreenId = MainMenuScreen;
-            EnterScreen();
+        if (GameOver == 1 && NewWorldThenMainMenu())
             GameOver = 0;
-        }
         return;
     }
     if (MouseClick == 1 && ManagerSkillsWindow == 1) {
@@ -220,13 +134,13 @@ void UpdateScreen()
     UpdateHoveredButton();
     TakeTgaScreenshot();
 
-    if (MouseClick == 1 && (IsManagementScreen(ScreenId) || ScreenId == LoadSaveScreen) && HoveredButton < 7) {
+    if (MouseClick == 1 && (IsManagementScreen(ScreenId) || ScreenId == LoadSaveScreen) &&
+        HoveredButton <= InGameMenuButton) {
         WaitMouseUp();
-        if (HoveredButton >= 1 && HoveredButton <= 5) {
+        if (HoveredButton >= FirstTopMenuButton && HoveredButton < InGameMenuButton) {
             PlaySound(ClickSample);
-            ScreenId = TopMenuTargets[HoveredButton - 1];
-            EnterScreen();
-        } else if (HoveredButton == 6) {
+            GoToScreen(TopMenuTargets[HoveredButton - FirstTopMenuButton]);
+        } else if (HoveredButton == InGameMenuButton) {
             PlaySound(ClickSample);
             OpenInGameMenu();
             return;
@@ -239,7 +153,7 @@ void UpdateScreen()
 
     // An input step that changed the screen has ended the frame's input.
     if (ScreenId == before && MouseClick == 1 && ScreenId >= BoxersScreen && ScreenId <= SearchScreen &&
-        PointInRect(PointerX, PointerY, 490, 64, 760, 85)) {
+        PointerWithin(490, 64, 760, 85)) {
         WaitMouseUp();
         ManagerSkillsWindow = ManagerSkillsWindow == 0 ? 1 : 0;
     }
@@ -247,9 +161,9 @@ void UpdateScreen()
 
 void SetTopMenuButtons()
 {
-    for (int16_t b = 1; b <= 6; ++b)
+    for (int16_t b = FirstTopMenuButton; b <= InGameMenuButton; ++b)
         SetButton(b, static_cast<int16_t>(75 * (b - 1)), 600, 76, 75, static_cast<int16_t>(75 * (b - 1) + 25), 19, 1,
-                  1, 6);
+                  1, MenuSlot);
 }
 
 void OpenInGameMenu()
@@ -278,28 +192,18 @@ void HandleEscape()
         return;
     }
     InGameMenuOpen = 0;
-    ScreenId = ReturnScreen;
+    GoToScreen(ReturnScreen);
+}
+
+void GoToScreen(int16_t screen)
+{
+    ScreenId = screen;
     EnterScreen();
 }
 
-bool ArrowRepeatDue(int shrink, int floor)
+void ResetScreenState()
 {
-    const uint32_t now = ElapsedMilliseconds();
-    if (now - FightState.LastStepTime <= static_cast<uint32_t>(RepeatDelay > 0 ? RepeatDelay : 0))
-        return false;
-    FightState.LastStepTime = now;
-    int delay = RepeatDelay - shrink;
-    if (delay < 100)
-        delay = floor;
-    RepeatDelay = static_cast<int16_t>(delay);
-    return true;
-}
-
-bool ArrowLimitSoundDue()
-{
-    const uint32_t now = ElapsedMilliseconds();
-    if (now - FightState.LastStepTime <= 750)
-        return false;
-    FightState.LastStepTime = now;
-    return true;
+    ReturnScreen = MainMenuScreen;
+    InGameMenuOpen = 0;
+    QuitRequested = 0;
 }

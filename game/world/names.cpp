@@ -1,5 +1,14 @@
 #include "game/world/names.h"
 
+namespace {
+
+bool GoesByFirstName(const Boxer& boxer)
+{
+    return boxer.nation == NationWithoutSurnames;
+}
+
+}  // namespace
+
 const char* FirstNameOf(const Boxer& boxer)
 {
     return boxer.firstName >= 0 && boxer.firstName <= FirstNameCapacity ? FirstNames[boxer.firstName].name : "";
@@ -21,7 +30,26 @@ const char* NationShortNameOf(int nation)
     return nation >= 1 && nation <= NationCount ? Nations[nation].shortName : "";
 }
 
+const char* NationLongNameOf(int nation)
+{
+    return nation >= 1 && nation <= NationCount ? Nations[nation].longName : "";
+}
+
 const char* MonthNameOf(int month)
 {
     return month >= 0 && month < 12 ? MonthNames[month] : "";
+}
+
+std::string RowName(const Boxer& boxer)
+{
+    if (GoesByFirstName(boxer))
+        return FirstNameOf(boxer);
+    return std::string(SurnameOf(boxer)) + " " + std::string(FirstNameOf(boxer)).substr(0, 1) + ".";
+}
+
+std::string SurnameAndFirstName(const Boxer& boxer)
+{
+    if (GoesByFirstName(boxer))
+        return FirstNameOf(boxer);
+    return std::string(SurnameOf(boxer)) + " " + FirstNameOf(boxer);
 }

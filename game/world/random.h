@@ -14,14 +14,15 @@ inline void SeedRandom(uint32_t seed)
     random_detail::Seed = seed;
 }
 
-// The next value, 0..32767.
+// The next value, 0..32767: the raw draw, for the few rules that use it whole.
 inline int NextRandom()
 {
     random_detail::Seed = random_detail::Seed * 214013u + 2531011u;
     return static_cast<int>((random_detail::Seed >> 16) & 0x7fffu);
 }
 
-// rnd(n): one fresh draw modulo n, 0..n-1. n must be above 0.
+// rnd(n): one fresh draw modulo n, 0..n-1; every such draw of the game goes through it.
+// n must be above 0.
 inline int Rnd(int n)
 {
     assert(n > 0);

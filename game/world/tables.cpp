@@ -1,8 +1,9 @@
 #include "game/world/tables.h"
 
 #include <algorithm>
+#include <cstring>
 
-#include "kit/system.h"
+#include "game/world/host.h"
 
 Boxer Boxers[BoxerCount];
 Fight Fights[FightCount];
@@ -10,23 +11,23 @@ Nation Nations[NationCount + 1];
 WeightClass WeightClasses[WeightClassCount + 1];
 NameEntry FirstNames[FirstNameCapacity + 1];
 NameEntry Surnames[SurnameCapacity + 1];
-int16_t FirstNameCount = 0;
-int16_t SurnameCount = 0;
+int16_t FirstNameCount;
+int16_t SurnameCount;
 
 Manager TheManager;
 char ManagerName[32];
-int16_t NameCursor = 0;
-int16_t BankBalance = 0;
-int16_t SkillPoints = 0;
-int16_t ManagedBoxerCount = 0;
-int16_t FightEarnings = 0;
+int16_t NameCursor;
+int16_t BankBalance;
+int16_t SkillPoints;
+int16_t ManagedBoxerCount;
+int16_t FightEarnings;
 int16_t LastResults[10];
-int16_t MonthsInRed = 0;
-uint8_t CareerEndWarned = 0;
-uint8_t ContractWarningShown = 0;
+int16_t MonthsInRed;
+uint8_t CareerEndWarned;
+uint8_t ContractWarningShown;
 
-int16_t GameMonth = 4;
-int16_t GameYear = static_cast<int16_t>(CurrentYear());
+int16_t GameMonth;
+int16_t GameYear;
 const char* const MonthNames[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                     "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
@@ -41,27 +42,87 @@ AdvertOfferTable AdvertOffer;
 
 int16_t KitPrices[4];
 int16_t HealthPrices[3];
-int16_t ChosenKit = 0;
-int16_t ChosenHealth = 0;
-int16_t KitCursor = 0;
-int16_t HealthCursor = 0;
+int16_t ChosenKit;
+int16_t ChosenHealth;
+int16_t KitCursor;
+int16_t HealthCursor;
 
-int16_t SelectedBoxer = -1;
-int16_t SelectedSlot = 0;
-int16_t ScreenTab = 1;
-int16_t RankingsClass = 1;
+int16_t SelectedBoxer;
+int16_t SelectedSlot;
+int16_t ScreenTab;
+int16_t RankingsClass;
 int16_t ClassTop100[100];
-int16_t ChosenOpponent = 0;
-int16_t ScheduledFight = 0;
+int16_t ChosenOpponent;
+int16_t ScheduledFight;
 int16_t SearchMinima[SkillCount];
 int16_t SearchList[BoxerCount];
-int16_t SearchCount = 0;
-uint8_t FreeOnly = 0;
-uint8_t InterestedOnly = 0;
-int16_t SearchSelection = -1;
-uint8_t ManagerSkillsWindow = 0;
-int16_t FightDateMonth = 0;
-int16_t FightDateYear = 0;
+int16_t SearchCount;
+uint8_t FreeOnly;
+uint8_t InterestedOnly;
+int16_t SearchSelection;
+uint8_t ManagerSkillsWindow;
+int16_t FightDateMonth;
+int16_t FightDateYear;
+
+uint32_t LastStepTime;
+uint32_t LastClockTime;
+
+namespace {
+
+template <class T, size_t N>
+void Clear(T (&table)[N])
+{
+    std::memset(table, 0, sizeof table);
+}
+
+}  // namespace
+
+void ResetTables()
+{
+    Clear(Boxers);
+    Clear(Fights);
+    Clear(Nations);
+    Clear(WeightClasses);
+    Clear(FirstNames);
+    Clear(Surnames);
+    FirstNameCount = SurnameCount = 0;
+
+    TheManager = Manager{};
+    Clear(ManagerName);
+    NameCursor = BankBalance = SkillPoints = ManagedBoxerCount = FightEarnings = MonthsInRed = 0;
+    Clear(LastResults);
+    CareerEndWarned = ContractWarningShown = 0;
+
+    // The calendar starts in May of this year.
+    GameMonth = 4;
+    GameYear = static_cast<int16_t>(HostYear());
+
+    Clear(MonthlyIncome);
+    Clear(MonthlyExpenses);
+    Clear(TrainingPlan);
+    Clear(TrainingPoints);
+    Clear(TalkedThisMonth);
+    Clear(FightSet);
+    AdvertOffer = AdvertOfferTable{};
+    Clear(KitPrices);
+    Clear(HealthPrices);
+    ChosenKit = ChosenHealth = KitCursor = HealthCursor = 0;
+
+    SelectedBoxer = -1;
+    SelectedSlot = 0;
+    ScreenTab = SkillsTab;
+    RankingsClass = 1;
+    Clear(ClassTop100);
+    ChosenOpponent = ScheduledFight = 0;
+    Clear(SearchMinima);
+    Clear(SearchList);
+    SearchCount = 0;
+    FreeOnly = InterestedOnly = 0;
+    SearchSelection = -1;
+    ManagerSkillsWindow = 0;
+    FightDateMonth = FightDateYear = 0;
+    LastStepTime = LastClockTime = 0;
+}
 
 int16_t ClampMoney(long long amount)
 {

@@ -19,6 +19,13 @@ constexpr int DrawWinner = 9999;
 // Skill order of Boxer::skills and Boxer::potentials.
 enum SkillIndex { Strength, Endurance, Agility, Quickness, Stamina, Charisma, Technique };
 
+// LastResults entries.
+enum ResultMark : int16_t { NoResult = 0, WinResult = 1, LossResult = 2, DrawResult = 3 };
+
+// ScreenTab on the boxers screen and on the finance screen, which share the saved value.
+enum BoxersTab : int16_t { SkillsTab = 1, TrainingTab = 2, BiographyTab = 3, ManageTab = 4 };
+enum FinanceTab : int16_t { IncomeTab = 1, ExpenditureTab = 2, ProfitTab = 3 };
+
 // Boxer::managerId values.
 constexpr int16_t FreeBoxer = -1;
 constexpr int16_t ManagedByPlayer = 0;
@@ -150,7 +157,7 @@ extern int16_t BankBalance;
 extern int16_t SkillPoints;
 extern int16_t ManagedBoxerCount;
 extern int16_t FightEarnings;
-extern int16_t LastResults[10];  // oldest first: 1 win, 2 loss, 3 draw, 0 none
+extern int16_t LastResults[10];  // oldest first, a ResultMark each
 extern int16_t MonthsInRed;
 extern uint8_t CareerEndWarned;
 extern uint8_t ContractWarningShown;
@@ -198,6 +205,32 @@ extern uint8_t ManagerSkillsWindow;
 // The date the rankings screen arranges fights for; set on its entry, not saved.
 extern int16_t FightDateMonth;
 extern int16_t FightDateYear;
+
+// Two millisecond time stamps with two uses each, kept as one variable each as the game has
+// always had them: a fight paces its fighter ticks by LastStepTime and its round clock by
+// LastClockTime; between fights the held arrows repeat and the name caret blinks by
+// LastStepTime, and the rankings and search lists pulse by LastClockTime. Never saved.
+extern uint32_t LastStepTime;
+extern uint32_t LastClockTime;
+
+// True when the number names a record of its table.
+inline bool IsBoxer(int boxer)
+{
+    return boxer >= 0 && boxer < BoxerCount;
+}
+
+inline bool IsFight(int fight)
+{
+    return fight >= 0 && fight < FightCount;
+}
+
+inline bool IsSlot(int slot)
+{
+    return slot >= 0 && slot < SlotCount;
+}
+
+// Every table at its start-up value, as the program finds them before its first new world.
+void ResetTables();
 
 // Money is 16-bit and must never wrap: every change of BankBalance, FightEarnings and the
 // month cells goes through these, saturating to -32,768..32,767.

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "game/screens/popups.h"
+#include "game/world/host.h"
+#include "game/world/messages.h"
 #include "game/world/random.h"
 #include "game/world/rankings.h"
 #include "game/world/tables.h"
-#include "kit/system.h"
 #include "shared/ini_index.h"
 #include "shared/ini_reader.h"
 
@@ -55,16 +55,19 @@ int16_t ToShort(long long value)
     return static_cast<int16_t>(std::clamp<long long>(value, INT16_MIN, INT16_MAX));
 }
 
+// Where the check of the data files puts what it found wrong.
+std::string* Problem = nullptr;
+
 bool Fail(const char* file, const char* problem)
 {
-    std::string text = std::string("The data file ") + file + " " + problem;
-    ShowMessageBox("error", text.c_str());
+    if (Problem)
+        *Problem = std::string("The data file ") + file + " " + problem;
     return false;
 }
 
 bool LoadFile(IniReader& reader, IniIndex& index, const char* file)
 {
-    const std::string path = ProgramRelativePath(file);
+    const std::string path = ProgramPath(file);
     if (!reader.IniLoad(path.c_str()))
         return false;
     index.Build(reader);
@@ -141,27 +144,16 @@ bool LoadDataFiles()
 void ResetCareer()
 {
     std::strcpy(ManagerName, "New Manager");
-    NameCursor = 0;
-    TheManager.age = 25;
-    TheManager.nation = static_cast<int16_t>(Rnd(60) + 1);
-    TheManager.training = 1;
-    TheManager.scouting = 1;
-    TheManager.charisma = 1;
-    TheManager.negotiating = 1;
-    TheManager.luck = 1;
+    SetManagerDefaults();
     TheManager.titlesLost = 0;
     TheManager.titlesWon = 0;
-
-    SkillPoints = 20;
-    SetMoney(BankBalance, 225);
-    ManagedBoxerCount = 2;
     SetMoney(FightEarnings, 0);
     CareerEndWarned = 0;
     ContractWarningShown = 0;
     MonthsInRed = 0;
     std::fill(std::begin(LastResults), std::end(LastResults), int16_t{0});
     SelectedBoxer = -1;
-    GameYear = static_cast<int16_t>(CurrentYear());
+    GameYear = static_cast<int16_t>(HostYear());
     GameOver = 0;
 
     // Past months of the year get random figures, drawn column 0, 1, 3 of income then expenses.
@@ -313,10 +305,13 @@ void MakePastRecords()
 
 } // namespace
 
-bool NewWorld()
+bool NewWorld(std::string* problem)
 {
     // Everything is read and checked before the first draw, so a bad file changes nothing.
-    if (!LoadDataFiles())
+    Problem = problem;
+    const bool usable = LoadDataFiles();
+    Problem = nullptr;
+    if (!usable)
         return false;
     ResetCareer();
     GenerateBoxers();
@@ -324,6 +319,21 @@ bool NewWorld()
         RankWeightClass(c);
     MakePastRecords();
     return true;
+}
+
+void SetManagerDefaults()
+{
+    NameCursor = 0;
+    TheManager.age = 25;
+    TheManager.nation = static_cast<int16_t>(Rnd(NationCount) + 1);
+    TheManager.training = 1;
+    TheManager.scouting = 1;
+    TheManager.charisma = 1;
+    TheManager.negotiating = 1;
+    TheManager.luck = 1;
+    SkillPoints = 20;
+    SetMoney(BankBalance, 225);
+    ManagedBoxerCount = 2;
 }
 
 void PickBoxerName(int boxer)

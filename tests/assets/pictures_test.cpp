@@ -1,15 +1,17 @@
 // The interface pictures and button layouts as the build lays them out in the program folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/generators/interface/button_layouts.h"
-#include "game/screens/buttons.h"
+#include "game/services/buttons.h"
 #include "kit/image_codec.h"
 #include "kit/system.h"
 #include "shared/glyph_tables.h"
@@ -187,6 +189,75 @@ TEST(InterfacePictures, FontInksEveryGlyphAndNothingElse)
             if (!claimed[static_cast<size_t>(y * 128 + x)] && Alpha(font, x, y) != 0)
                 ++stray;
     EXPECT_EQ(stray, 0) << "ink outside every glyph rectangle";
+}
+
+// The light face of a text as the font draws it (each glyph's rectangle at the pen, the pen
+// moved by its advance), from the leftmost lit column; the dark edge is left out.
+std::vector<std::pair<int, int>> LitPixels(const DecodedImage& font, const Glyph* table, const std::string& text)
+{
+    std::vector<std::pair<int, int>> lit;
+    int pen = 0;
+    for (char c : text) {
+        const Glyph* g = table;
+        while (g->code != 0 && g->code != c)
+            ++g;
+        EXPECT_NE(g->code, 0) << "no glyph for " << c;
+        if (g->code == 0)
+            return lit;
+        for (int y = g->top; y <= std::min<int>(g->bottom, g->top + 10); ++y)
+            for (int x = g->left; x <= g->right; ++x) {
+                const uint8_t* p = &font.rgba[(static_cast<size_t>(y) * 128 + static_cast<size_t>(x)) * 4];
+                if (p[3] >= 200 && p[0] + p[1] + p[2] >= 3 * 128)
+                    lit.push_back({pen + x - g->left, y - g->top});
+            }
+        pen += g->advance;
+    }
+    int first = 1 << 20;
+    for (const auto& p : lit)
+        first = std::min(first, p.first);
+    for (auto& p : lit)
+        p.first -= first;
+    std::sort(lit.begin(), lit.end());
+    return lit;
+}
+
+// Characters a player mixes up at this size must differ in more than a stray pixel or two:
+// "Offensive" read as "Ottensive", 1 as l, I as l.
+TEST(InterfacePictures, FontLookAlikesDifferInShape)
+{
+    DecodedImage font;
+    if (!Decode("gfx/font.tga", font))
+        return;
+    const std::pair<const char*, const char*> lookAlikes[] = {
+        {"f", "t"}, {"1", "l"}, {"1", "I"}, {"l", "I"}, {"0", "O"},
+        {"5", "S"}, {"rn", "m"}, {"cl", "d"}, {"vv", "w"}, {"8", "B"}, {"2", "Z"},
+    };
+    for (const Glyph* table : {GameGlyphTable, LauncherGlyphTable})
+        for (const auto& [a, b] : lookAlikes) {
+            const auto first = LitPixels(font, table, a), second = LitPixels(font, table, b);
+            std::vector<std::pair<int, int>> differ;
+            std::set_symmetric_difference(first.begin(), first.end(), second.begin(), second.end(), std::back_inserter(differ));
+            EXPECT_GE(differ.size(), 6u) << a << " and " << b << (table == GameGlyphTable ? " (game)" : " (launcher)");
+        }
+}
+
+// The right well under the month overview's six fight rows and the boxers list: nothing drawn
+// there but the well itself, no bar cutting the last row, no arrows that page nothing.
+TEST(InterfacePictures, RightWellIsClearUnderTheSixRows)
+{
+    DecodedImage left, right;
+    if (!Decode("gfx/PANLEFT01.jpg", left) || !Decode("gfx/PANRIGHT02.jpg", right))
+        return;
+    int marked = 0;
+    // Screen x 436..754, y 107..491; the right picture lies over the left from x 546.
+    for (int y = 107; y <= 491; ++y)
+        for (int x = 436; x <= 754; ++x) {
+            const DecodedImage& picture = x >= 546 ? right : left;
+            const int px = x >= 546 ? x - 546 : x - 36;
+            const uint8_t* p = &picture.rgba[(static_cast<size_t>(y - 100) * static_cast<size_t>(picture.width) + static_cast<size_t>(px)) * 4];
+            marked += p[0] + p[1] + p[2] > 3 * 30;
+        }
+    EXPECT_EQ(marked, 0);
 }
 
 TEST(InterfacePictures, BlendedSpritesAreCutOutWithTheirTipAtTheCorner)

@@ -1,6 +1,7 @@
 // The rendered pictures (fighters, portraits, scenes) as the build lays them out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -105,6 +106,75 @@ TEST(RenderedPictures, SpriteCellsHaveRealAlpha)
             for (int y = r.y1; y < r.y2; ++y) solidOnEdge += (At(sheet, r.x1, y)[3] > 200) + (At(sheet, r.x2 - 1, y)[3] > 200);
             EXPECT_EQ(solidOnEdge, 0) << s.name << " frame " << frame;
         }
+    }
+}
+
+// A sprite's shadow hugs the body: a wide soft one runs two men in a clinch into one blob.
+// Off the body (two pixels from every opaque pixel) a cell holds only dark shadow, and
+// nothing at all five pixels out.
+TEST(RenderedPictures, SpriteShadowsAreTightAndDark)
+{
+    struct Sheet {
+        const char* name;
+        int cellW, cellH, frames;
+    };
+    for (const Sheet& s : {Sheet{"BOXERS.png", 125, 125, 52}, Sheet{"DOWN.png", 160, 260, 16}}) {
+        const DecodedImage sheet = Load(s.name);
+        for (int frame = 0; frame < s.frames; ++frame) {
+            const Rect r = SheetCell(sheet, s.cellW, s.cellH, frame);
+            ASSERT_TRUE(Inside(sheet, r));
+            const int w = r.x2 - r.x1, h = r.y2 - r.y1;
+            // Distance (in the square sense) to the nearest opaque pixel, up to 6.
+            std::vector<int> distance(static_cast<size_t>(w * h), 6);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    if (At(sheet, r.x1 + x, r.y1 + y)[3] < 250) continue;
+                    for (int j = -5; j <= 5; ++j)
+                        for (int i = -5; i <= 5; ++i) {
+                            const int nx = x + i, ny = y + j;
+                            if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                            int& d = distance[static_cast<size_t>(ny * w + nx)];
+                            d = std::min(d, std::max(std::abs(i), std::abs(j)));
+                        }
+                }
+            int far = 0, pale = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const uint8_t* p = At(sheet, r.x1 + x, r.y1 + y);
+                    const int d = distance[static_cast<size_t>(y * w + x)];
+                    far += d >= 5 && p[3] > 12;
+                    pale += d >= 2 && p[3] > 40 && std::max({p[0], p[1], p[2]}) > 40;
+                }
+            EXPECT_EQ(far, 0) << s.name << " frame " << frame << ": shadow spreads past the body";
+            EXPECT_EQ(pale, 0) << s.name << " frame " << frame << ": shadow is not dark";
+        }
+    }
+}
+
+// The six condition bars rise from y 370, one pixel per point, on tracks 200 high, and in a
+// fight they mostly stand below 75. The track under each bar stays dark enough for the white
+// bar at 0.7 to stand out, and its ruler marks every 5 points up to 50, every 10 up to 100.
+TEST(RenderedPictures, BarTracksAreDarkAndMarkedWhereTheBarsStand)
+{
+    const DecodedImage fight = Load("FIGHT.jpg");
+    auto lightness = [&](int x, int y) {
+        const uint8_t* p = At(fight, x, y);
+        return (p[0] + p[1] + p[2]) / 3;
+    };
+    for (int barX : {519, 569, 619, 669, 719, 769}) {
+        int brightest = 0;
+        for (int y = 170; y <= 370; ++y)
+            for (int x = barX; x <= barX + 13; ++x)
+                brightest = std::max(brightest, lightness(x, y));
+        EXPECT_LT(brightest, 100) << "track at " << barX;
+        // A mark is a lit row of the ruler beside the track; JPEG may smear it by a row.
+        auto marked = [&](int value) {
+            for (int y = 370 - value - 1; y <= 370 - value + 1; ++y)
+                if (lightness(barX + 19, y) > 100) return true;
+            return false;
+        };
+        for (int value = 0; value <= 100; value += value < 50 ? 5 : 10)
+            EXPECT_TRUE(marked(value)) << "track at " << barX << ", value " << value;
     }
 }
 

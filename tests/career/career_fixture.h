@@ -1,5 +1,5 @@
 // A hand-made career: a quiet world of plain boxers and a manager, so each test sets only
-// what it is about.
+// what it is about. The tests of the screens make the same career over their own start.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,16 +8,21 @@
 #include <cstring>
 
 #include "game/career/month_advance.h"
-#include "game/screens/popups.h"
+#include "game/world/messages.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
+#include "support/rules_run.h"
 
 class CareerTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::memset(FirstNames, 0, sizeof FirstNames);
-        std::memset(Surnames, 0, sizeof Surnames);
+        StartRulesRun();
+        MakeQuietCareer();
+    }
+
+    static void MakeQuietCareer()
+    {
         std::strcpy(FirstNames[1].name, "Joe");
         FirstNames[1].culture = 3;
         std::strcpy(FirstNames[2].name, "Li");
@@ -48,11 +53,9 @@ protected:
             b.skills[Charisma] = 10.0f;  // below 25: no fan club money, rare advert offers
         }
         for (Fight& f : Fights) {
-            f = Fight{};
             f.boxerA = -1;
             f.winner = -1;
         }
-        TheManager = Manager{};
         TheManager.age = 30;
         TheManager.reputation = 3;
         TheManager.nation = 2;
@@ -62,36 +65,14 @@ protected:
         TheManager.negotiating = 5;
         TheManager.luck = 5;
         std::fill(std::begin(TheManager.managedBoxers), std::end(TheManager.managedBoxers), int16_t{-1});
-        ManagedBoxerCount = 0;
         BankBalance = 1000;
-        FightEarnings = 0;
-        MonthsInRed = 0;
-        CareerEndWarned = 0;
-        ContractWarningShown = 0;
-        std::fill(std::begin(LastResults), std::end(LastResults), int16_t{0});
-        GameMonth = 4;
         GameYear = 2030;
-        std::memset(MonthlyIncome, 0, sizeof MonthlyIncome);
-        std::memset(MonthlyExpenses, 0, sizeof MonthlyExpenses);
-        std::memset(TrainingPlan, 0, sizeof TrainingPlan);
         std::fill(std::begin(TrainingPoints), std::end(TrainingPoints), int16_t{25});
-        std::memset(TalkedThisMonth, 0, sizeof TalkedThisMonth);
-        std::memset(FightSet, 0, sizeof FightSet);
-        AdvertOffer = AdvertOfferTable{};
-        std::fill(std::begin(KitPrices), std::end(KitPrices), int16_t{0});
-        std::fill(std::begin(HealthPrices), std::end(HealthPrices), int16_t{0});
-        ChosenKit = ChosenHealth = 0;
-        SelectedBoxer = -1;
-        SelectedSlot = 0;
-        PopupId = 0;
-        GameOver = 0;
-        PopupBoxer = -1;
-        RandomEventValue = 0;
         SeedRandom(4242);
     }
 
     // Signs `boxer` into the next slot.
-    int Sign(int boxer, int contractMonths)
+    static int Sign(int boxer, int contractMonths)
     {
         const int slot = ManagedBoxerCount;
         TheManager.managedBoxers[slot] = static_cast<int16_t>(boxer);

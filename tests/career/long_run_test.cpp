@@ -5,8 +5,9 @@
 #include <string>
 
 #include "../world/world_fixture.h"
+#include "game/career/career_start.h"
+#include "game/career/message_texts.h"
 #include "game/career/month_advance.h"
-#include "game/screens/main_menu.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(WorldTest, TenThousandMonthsKeepEveryInvariant)
 {
     std::mt19937 player(7);
     const auto chance = [&](int n) { return static_cast<int>(player() % static_cast<unsigned>(n)); };
-    QuickStart();
+    QuickStartCareer();
     StampSlot(0);
     StampSlot(1);
     int careers = 1;
@@ -130,7 +131,7 @@ TEST_F(WorldTest, TenThousandMonthsKeepEveryInvariant)
             // The closing click of the popup makes a new world and a new quick start.
             ASSERT_TRUE(NewWorld());
             EXPECT_EQ(MonthsInRed, 0);
-            QuickStart();
+            QuickStartCareer();
             StampSlot(0);
             StampSlot(1);
             ++careers;

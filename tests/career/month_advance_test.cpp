@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "career/career_fixture.h"
-#include "kit/system.h"
+#include "game/career/message_texts.h"
 
 namespace {
 
@@ -359,7 +359,7 @@ TEST_F(CareerTest, TheCareerEndsAtSixtyOne)
     EXPECT_EQ(TheManager.age, 61);
     EXPECT_EQ(PopupId, 41);
     EXPECT_EQ(GameOver, 1);
-    EXPECT_EQ(Line(41, 2), "He will retire now, after " + std::to_string(GameYear - CurrentYear()) + " years");
+    EXPECT_EQ(Line(41, 2), "He will retire now, after " + std::to_string(GameYear - HostYear()) + " years");
 }
 
 TEST_F(CareerTest, FloorsKeepTrainedSkillsButNotCharisma)

@@ -4,9 +4,8 @@
 #include <string>
 
 #include "../world/world_fixture.h"
+#include "game/career/career_start.h"
 #include "game/career/search_list.h"
-#include "game/screens/main_menu.h"
-#include "game/screens/screen_state.h"
 
 TEST_F(WorldTest, QuickStartMakesACareerWithTwoLightRankedBoxers)
 {
@@ -15,8 +14,7 @@ TEST_F(WorldTest, QuickStartMakesACareerWithTwoLightRankedBoxers)
         SeedRandom(seed);
         ASSERT_TRUE(NewWorld());
         const int month = GameMonth;
-        QuickStart();
-        EXPECT_EQ(ScreenId, BoxersScreen);
+        QuickStartCareer();
         EXPECT_EQ(GameMonth, month);
         const int skills[] = {TheManager.training, TheManager.scouting, TheManager.charisma,
                               TheManager.negotiating, TheManager.luck};
@@ -75,7 +73,7 @@ TEST_F(WorldTest, QuickStartNameIsCutToTheNameField)
         std::strcpy(FirstNames[k].name, "Bartholomewsonjacob");  // 19 characters
     for (int k = 1; k <= SurnameCount; ++k)
         std::strcpy(Surnames[k].name, "Vanderwoodenshoesss");
-    QuickStart();
+    QuickStartCareer();
     EXPECT_EQ(std::strlen(ManagerName), 31u);
     EXPECT_STREQ(ManagerName, "Bartholomewsonjacob Vanderwoode");
 }

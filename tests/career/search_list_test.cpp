@@ -6,7 +6,6 @@
 
 #include "career/career_fixture.h"
 #include "game/career/search_list.h"
-#include "kit/system.h"
 
 namespace {
 
@@ -24,7 +23,6 @@ protected:
         FreeOnly = 0;
         InterestedOnly = 0;
     }
-    void TearDown() override { SetClockForTests(nullptr); }
 };
 
 } // namespace
@@ -74,7 +72,7 @@ TEST_F(SearchTest, EachMinimumTestsItsOwnSkill)
 
 TEST_F(SearchTest, FiltersTakeFreeOrInterestedBoxers)
 {
-    SetClockForTests([] { return 5555u; });
+    TestHost::Now = 5555u;
     TheManager.charisma = 40;
     TheManager.reputation = 9;
     for (int i = 0; i < BoxerCount; ++i) {
@@ -109,7 +107,7 @@ TEST_F(SearchTest, FiltersTakeFreeOrInterestedBoxers)
 
 TEST_F(SearchTest, InterestIsFixedPerBoxerAndLeavesTheGeneratorOnTheClock)
 {
-    SetClockForTests([] { return 5555u; });
+    TestHost::Now = 5555u;
     TheManager.charisma = 30;
     for (int boxer : {0, 1, 250, 2499}) {
         SeedRandom(1);

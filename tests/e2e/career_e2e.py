@@ -43,14 +43,8 @@ class Player:
         self.game = game
 
     def click(self, x, y):
-        game = self.game
-        game.xdotool("mousemove", "--window", game.window, x, y)
-        time.sleep(0.4)  # hovered in an earlier frame, as the buttons need
-        game.xdotool("mousedown", 1)
-        time.sleep(0.2)
-        game.xdotool("mouseup", 1)
-        game.xdotool("mousemove", "--window", game.window, *OFF_BUTTONS)
-        time.sleep(0.1)
+        self.game.click(x, y)
+        self.game.move(*OFF_BUTTONS)
 
     def top_menu(self, b):
         self.click(75 * (b - 1) + 62, 56)
@@ -63,7 +57,6 @@ class Player:
             if shot is not None and shows(shot):
                 check(True, what)
                 return shot
-            time.sleep(0.3)
         check(False, what)
         return None
 

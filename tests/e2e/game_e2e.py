@@ -167,38 +167,61 @@ class Game:
             found = self.xdotool("search", "--name", "^PUGNARA$").split()
             if found:
                 self.window = found[0]
-                time.sleep(1.0)  # first frames, focus
-                return True
+                return self.sync()
             time.sleep(0.2)
         return False
 
+    def await_file(self, path, timeout=20):
+        deadline = time.time() + timeout
+        while not os.path.exists(path) and time.time() < deadline and self.process.poll() is None:
+            time.sleep(0.02)
+        return os.path.exists(path)
+
+    def await_frame(self, written, press=(), release=(), timeout=20):
+        """Sends `press` and holds F12 with it until the game has written `written`: its JPEG at
+        the start of every frame with F12 down, its TGA in the frame's input step. The frame
+        that writes it has taken in everything sent before, `press` included."""
+        path = os.path.join(self.folder, written)
+        if os.path.exists(path):
+            os.remove(path)
+        # One call, so the press and F12 almost always reach the same frame.
+        self.xdotool(*press, "keydown", "F12")
+        seen = self.await_file(path, timeout)
+        self.xdotool("keyup", "F12", *release)
+        return seen
+
+    def sync(self):
+        """Returns once the game has taken in every event sent so far and begun a frame after
+        them, which draws and reacts with what they changed."""
+        return self.await_frame("screenshot.jpg")
+
+    def hold(self, press, release):
+        """A press the game takes: held until a frame begins with it down. A frame that took
+        it first waits for the release without drawing, and then no picture comes: after a
+        few seconds of that the press has been taken all the same."""
+        self.await_frame("screenshot.jpg", press, release, timeout=3)
+
     def move(self, x, y):
         self.xdotool("mousemove", "--window", self.window, x, y)
-        time.sleep(0.5)  # a few frames, so the previous present has the pointer there too
+        self.sync()
+
+    def click(self, x, y):
+        """Hovered first, as the buttons need, then pressed."""
+        self.move(x, y)
+        self.hold(("mousedown", 1), ("mouseup", 1))
 
     def key(self, name):
-        # Held for more than a frame or two: the game samples keys once a frame.
-        self.xdotool("keydown", name)
-        time.sleep(0.3)
-        self.xdotool("keyup", name)
-        time.sleep(0.3)
+        self.hold(("keydown", name), ("keyup", name))
 
     def screenshot(self):
+        """The frame as drawn, without the pointer (screenshot.tga); screenshot.jpg beside it
+        is the frame before, pointer and all."""
         tga = os.path.join(self.folder, "screenshot.tga")
         jpg = os.path.join(self.folder, "screenshot.jpg")
-        for path in (tga, jpg):
-            if os.path.exists(path):
-                os.remove(path)
-        # A press shorter than a frame is lost; on a loaded machine frames can be slow.
-        for _ in range(3):
-            self.key("F12")
-            deadline = time.time() + 3
-            while not os.path.exists(tga) and time.time() < deadline:
-                time.sleep(0.1)
-            if os.path.exists(tga):
-                time.sleep(0.3)  # the rename has happened; let the held frames pass
-                return read_tga(tga)
-        return None
+        if os.path.exists(jpg):
+            os.remove(jpg)
+        # The kit writes each picture whole and renames it in place.
+        return read_tga(tga) if self.await_frame("screenshot.tga") else None
 
     def wait(self, seconds=15):
         try:
@@ -302,22 +325,15 @@ def boxers_screen_run(display):
         return
     menu = picture(os.path.join(folder, "gfx", "menu.jpg"))
 
-    def press(x, y):
-        game.move(x, y)
-        game.xdotool("mousedown", 1)
-        time.sleep(0.3)
-        game.xdotool("mouseup", 1)
-        time.sleep(0.5)
-
     quick = button_records(folder)[3]
-    press(quick[4] + quick[2] // 2, quick[5] + quick[3] // 2)
+    game.click(quick[4] + quick[2] // 2, quick[5] + quick[3] // 2)
     game.move(600, 480)  # off every button
     shot = game.screenshot()
     if check(shot is not None, "boxers screen screenshot"):
         check(region_differences(shot, 303, 110, menu, 800, 209, 117, 30) == 0,
               "quick start shows the boxers screen's middle panel")
         check(region_differences(shot, 310, 329, menu, 920, 428, 101, 26) > 0, "the manage tab is not on show yet")
-    press(360, 342)
+    game.click(360, 342)
     game.move(600, 480)
     shot = game.screenshot()
     if check(shot is not None, "manage tab screenshot"):
@@ -357,10 +373,7 @@ def no_audio_run(display):
         game.move(5, 5)
         check(game.screenshot() is not None, "and draws frames")
         quit_button = button_records(folder)[4]
-        game.move(quit_button[4] + quit_button[2] // 2, quit_button[5] + quit_button[3] // 2)
-        game.xdotool("mousedown", 1)
-        time.sleep(0.3)
-        game.xdotool("mouseup", 1)
+        game.click(quit_button[4] + quit_button[2] // 2, quit_button[5] + quit_button[3] // 2)
         check(game.wait() == 0, "the quit button ends it with status 0")
 
 

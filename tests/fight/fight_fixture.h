@@ -10,9 +10,10 @@
 
 #include "game/fight/fight_runner.h"
 #include "game/fight/fight_state.h"
-#include "game/screens/sounds.h"
 #include "game/world/random.h"
+#include "game/world/sound_queue.h"
 #include "game/world/tables.h"
+#include "support/rules_run.h"
 
 // One expected draw: rnd(modulus) (the raw 0..32767 value for modulus 0) within low..high.
 struct Draw {
@@ -94,15 +95,13 @@ struct PlayedSound {
     bool operator==(const PlayedSound& other) const { return sample == other.sample && percent == other.percent; }
 };
 
+// Every sound the fight has queued since the log was last cleared, in order.
 inline std::vector<PlayedSound>& SoundLog()
 {
     static std::vector<PlayedSound> log;
+    for (const SoundCue& cue : TakeQueuedSounds())
+        log.push_back({cue.sample, cue.volume});
     return log;
-}
-
-inline void RecordSound(SampleId sample, int percent)
-{
-    SoundLog().push_back({sample, percent});
 }
 
 inline std::vector<PlayedSound> Plays(std::initializer_list<SampleId> samples)
@@ -121,7 +120,7 @@ protected:
 
     void SetUp() override
     {
-        FightState = FightStateRecord{};
+        StartRulesRun();
         Boxers[PlayerIndex] = MakeBoxer(PlayerIndex, 8);
         Boxers[OpponentIndex] = MakeBoxer(OpponentIndex, 8);
         Fight fight{};
@@ -132,10 +131,7 @@ protected:
         Fights[FightIndex] = fight;
         StartHeadlessFight(FightIndex);
         SoundLog().clear();
-        SetSoundWatcher(RecordSound);
     }
-
-    void TearDown() override { SetSoundWatcher(nullptr); }
 
     static Boxer MakeBoxer(int16_t index, int16_t weightClass)
     {

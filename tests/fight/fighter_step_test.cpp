@@ -505,11 +505,11 @@ TEST_F(FightTest, TicksComeOnTheFirstMillisecondPastTheMatchSpeedsInterval)
     for (int16_t speed : {int16_t{3}, int16_t{2}, int16_t{1}, int16_t{6}}) {
         FightState.MatchSpeed = speed;
         const uint32_t before = HeadlessMilliseconds();
-        FightState.LastStepTime = before;
+        LastStepTime = before;
         FightState.RefereeCount = RefereeStopped;  // keeps the speed as it is
         RunFightTicks(2);
         EXPECT_EQ(HeadlessMilliseconds() - before, 2u * (12u * static_cast<uint32_t>(speed) + 1u));
-        EXPECT_EQ(FightState.LastStepTime, HeadlessMilliseconds());
+        EXPECT_EQ(LastStepTime, HeadlessMilliseconds());
     }
 }
 

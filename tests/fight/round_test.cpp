@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         FightTest::SetUp();
-        FightState.LastStepTime = FightState.LastClockTime = FightState.LastCountTime = Now;
+        LastStepTime = LastClockTime = FightState.LastCountTime = Now;
     }
 
     // The next frame, `milliseconds` after the one before.
@@ -220,11 +220,11 @@ TEST_F(RoundTest, TheClockSecondComesAfterMoreThan120MillisecondsTimesTheSpeed)
         FightState.SavedMatchSpeed = speed;
         FightState.RoundClock = 100;
         const uint32_t interval = static_cast<uint32_t>(120 * speed);
-        FightState.LastClockTime = Now;
+        LastClockTime = Now;
         EXPECT_EQ(RunClockSecond(Now + interval), RoundGoesOn) << speed;
         EXPECT_EQ(RunClockSecond(Now + interval + 1), ClockSecondPassed) << speed;
         EXPECT_EQ(FightState.RoundClock, 99);
-        EXPECT_EQ(FightState.LastClockTime, Now + interval + 1);
+        EXPECT_EQ(LastClockTime, Now + interval + 1);
     }
 }
 

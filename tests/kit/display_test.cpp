@@ -54,6 +54,26 @@ TEST(ViewportTest, PointerGoesBackThroughTheSameTransform)
     }
 }
 
+// Frames are due a period after the previous one was due, however long the swap took; a
+// frame more than a period late starts a new schedule rather than a burst of short frames.
+TEST(FramePaceTest, FramesAreDueOnAScheduleThatALateFrameRestarts)
+{
+    constexpr uint64_t ms = 1000000;
+    struct Case { uint64_t due, now, start, nextDue; } cases[] = {
+        {100 * ms, 90 * ms, 100 * ms, 114 * ms},   // early: waits for its time
+        {100 * ms, 100 * ms, 100 * ms, 114 * ms},
+        {100 * ms, 109 * ms, 109 * ms, 114 * ms},  // a slow swap: the next frame is still due at 114
+        {100 * ms, 114 * ms, 114 * ms, 114 * ms},  // a whole period late: caught up once
+        {100 * ms, 114 * ms + 1, 114 * ms + 1, 128 * ms + 1},  // later: the schedule starts again
+        {100 * ms, 900 * ms, 900 * ms, 914 * ms},  // after a pause in the background
+    };
+    for (const Case& c : cases) {
+        const FramePace pace = PaceFrame(c.due, c.now);
+        EXPECT_EQ(pace.start, c.start) << "finished at " << c.now;
+        EXPECT_EQ(pace.nextDue, c.nextDue) << "finished at " << c.now;
+    }
+}
+
 TEST(KeyIdTest, IdsStandForTheKeysThePlayerPresses)
 {
     struct Case { int id; SDL_Keycode first; SDL_Scancode position; SDL_Keycode second; } cases[] = {

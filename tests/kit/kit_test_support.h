@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "kit/display.h"
 #include "kit/image_codec.h"
 #include "support/temp_folder.h"
 
@@ -35,4 +37,16 @@ inline uint8_t* PixelAt(DecodedImage& image, int x, int y)
 inline const uint8_t* PixelAt(const DecodedImage& image, int x, int y)
 {
     return &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
+}
+
+// The display's screenshot (format 1 JPEG, 2 TGA; scaled when width and height are above 0),
+// written into the scratch folder and read back.
+inline DecodedImage Screenshot(KDisplay& display, const ScratchFolder& scratch, int format = 2, int width = 0,
+                               int height = 0)
+{
+    const std::string path = scratch.File(format == 1 ? "shot.jpg" : "shot.tga");
+    DecodedImage shot;
+    EXPECT_TRUE(display.SaveScreenImage(path.c_str(), format, width, height));
+    EXPECT_TRUE(DecodeImageFile(path, shot));
+    return shot;
 }

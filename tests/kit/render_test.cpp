@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "kit/display.h"
 #include "kit/display_internal.h"
@@ -49,11 +50,7 @@ protected:
 
     DecodedImage Shot()
     {
-        DecodedImage shot;
-        std::string path = scratch_.File("shot.tga");
-        EXPECT_TRUE(display_->SaveScreenImage(path.c_str(), 2, 0, 0));
-        EXPECT_TRUE(DecodeImageFile(path, shot));
-        return shot;
+        return Screenshot(*display_, scratch_);
     }
 
     std::unique_ptr<KGraphic> Picture(const DecodedImage& image, const char* name = "picture.tga")
@@ -73,6 +70,10 @@ KDisplay* RenderTest::display_ = nullptr;
 
 ::testing::AssertionResult IsColour(const DecodedImage& shot, int x, int y, int r, int g, int b, int tolerance = 0)
 {
+    if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) {
+        return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is outside the "
+                                             << shot.width << " x " << shot.height << " shot";
+    }
     const uint8_t* p = PixelAt(shot, x, y);
     if (std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance) {
         return ::testing::AssertionSuccess();
@@ -275,52 +276,205 @@ TEST_F(RenderTest, LinesRunThroughPixelCentres)
     EXPECT_TRUE(IsColour(shot, 71, 20, 0, 0, 0));
 }
 
+// A display of its own, once where the back buffer keeps the presented frame and once
+// where the kit copies it at every present.
+class PresentedFrameTest : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        SetFrameCopiesForTests(GetParam());
+        if (!display.OpenDisplay(ScreenWidth, ScreenHeight, 0, true, "PUGNARA")) {
+            GTEST_SKIP() << "no GL context can be made here";
+        }
+    }
+    void TearDown() override
+    {
+        display.CloseDisplay();
+        SetFrameCopiesForTests(false);
+    }
+
+    KDisplay display;
+    ScratchFolder scratch;
+};
+
+INSTANTIATE_TEST_SUITE_P(CopiesOrNot, PresentedFrameTest, testing::Bool());
+
 // The JPEG of F12 is taken before the clear and shows the frame last presented, whether
 // the back buffer kept it or the kit copied it at the present; once the frame is cleared
 // the back buffer is what counts.
-TEST(PresentedFrameTest, ScreenshotsBeforeTheClearShowThePresentedFrame)
+TEST_P(PresentedFrameTest, ScreenshotsBeforeTheClearShowThePresentedFrame)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    for (bool copies : {false, true}) {
-        SetFrameCopiesForTests(copies);
-        KDisplay display;
-        if (!display.OpenDisplay(ScreenWidth, ScreenHeight, 0, true, "PUGNARA")) {
-            SetFrameCopiesForTests(false);
-            GTEST_SKIP() << "no GL context can be made here";
-        }
-        ScratchFolder scratch;
-        display.SetViewTransform(0, 0, 0, 1, true);
-        FillRectangle(0, 0, 100, 80, 1, 0, 0, 1);
-        display.PresentFrame(false);
-        display.ResetViewTransform();
-        std::string jpeg = scratch.File("shot.jpg");
-        ASSERT_TRUE(display.SaveScreenImage(jpeg.c_str(), 1, 50, 40));
-        DecodedImage previous;
-        ASSERT_TRUE(DecodeImageFile(jpeg, previous));
-        EXPECT_EQ(previous.width, 50);
-        EXPECT_EQ(previous.height, 40);
-        EXPECT_TRUE(IsColour(previous, 25, 20, 255, 0, 0, 8)) << "copies " << copies;
+    display.SetViewTransform(0, 0, 0, 1, true);
+    FillRectangle(0, 0, 100, 80, 1, 0, 0, 1);
+    display.PresentFrame(false);
+    display.ResetViewTransform();
+    DecodedImage previous = Screenshot(display, scratch, 1, 50, 40);
+    EXPECT_EQ(previous.width, 50);
+    EXPECT_EQ(previous.height, 40);
+    EXPECT_TRUE(IsColour(previous, 25, 20, 255, 0, 0, 8));
 
-        display.SetBackgroundColor(0, 1, 0, 1);
-        display.SetViewTransform(0, 0, 0, 1, true);
-        std::string tga = scratch.File("shot.tga");
-        ASSERT_TRUE(display.SaveScreenImage(tga.c_str(), 2, 0, 0));
-        DecodedImage current;
-        ASSERT_TRUE(DecodeImageFile(tga, current));
-        EXPECT_TRUE(IsColour(current, 50, 40, 0, 255, 0)) << "copies " << copies;
-    }
-    SetFrameCopiesForTests(false);
+    display.SetBackgroundColor(0, 1, 0, 1);
+    display.SetViewTransform(0, 0, 0, 1, true);
+    EXPECT_TRUE(IsColour(Screenshot(display, scratch), 50, 40, 0, 255, 0));
 }
 
-TEST_F(RenderTest, PresentsAreAtLeastFourteenMillisecondsApart)
+// The present waits for the frame's time: after a pause (which starts a new schedule)
+// five frames take five periods, drawn or not.
+TEST_F(RenderTest, PresentsWaitAFramePeriodEach)
 {
-    display_->PresentFrame(false);
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 5; ++i) {
+    for (bool drawn : {true, false}) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        display_->PresentFrame(false);
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 5; ++i) {
+            display_->SetViewTransform(0, 0, 0, 1, true);
+            if (drawn) {
+                FillRectangle(0, 0, static_cast<float>(10 + i), 10, 1, 1, 1, 1);
+            }
+            display_->PresentFrame(false);
+        }
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::microseconds(5 * 14000 - 500))
+            << "drawn " << drawn;
+    }
+}
+
+uint64_t Swaps()
+{
+    return OpenDisplayState ? OpenDisplayState->swappedFrames : 0;
+}
+
+// What one frame draws; each case below changes one thing from the plain scene.
+struct Scene {
+    bool clears = true;
+    float background = 0;
+    float viewX = 0;
+    float fillX = 10;
+    float fillGreen = 1;
+    float fillAlpha = 1;
+    bool bluePicture = false;
+    bool blendedPicture = false;
+    float lineAlpha = 1;
+};
+
+// A frame that draws exactly what the window shows is neither sent nor swapped; a change
+// to anything a frame draws with shows it.
+TEST_F(RenderTest, OnlyFramesThatChangeThePictureAreSwapped)
+{
+    auto red = Picture(SolidImage(10, 10, 255, 0, 0), "red.tga");
+    auto blue = Picture(SolidImage(10, 10, 0, 0, 255), "blue.tga");
+    auto draw = [&](const Scene& s) {
+        display_->SetBackgroundColor(s.background, 0, 0, 1);
+        display_->SetViewTransform(s.viewX, 0, 0, 1, s.clears);
+        FillRectangle(s.fillX, 10, s.fillX + 20, 30, 0, s.fillGreen, 0, s.fillAlpha);
+        KGraphic& picture = s.bluePicture ? *blue : *red;
+        if (s.blendedPicture) {
+            picture.BlendRegion(0, 0, 10, 10, 50, 50);
+        } else {
+            picture.CopyRegion(0, 0, 10, 10, 50, 50);
+        }
+        StrokeLine(0, 70, 99, 70, 1, 1, 1, s.lineAlpha);
+        display_->PresentFrame(false);
+    };
+    struct Case { const char* change; Scene scene; bool shown; } cases[] = {
+        {"nothing", Scene(), false},
+        {"the background", [] { Scene s; s.background = 1; return s; }(), true},
+        {"the view", [] { Scene s; s.viewX = 1; return s; }(), true},
+        {"a fill's place", [] { Scene s; s.fillX = 10.5f; return s; }(), true},
+        {"a fill's colour", [] { Scene s; s.fillGreen = 0.5f; return s; }(), true},
+        {"a fill's blend", [] { Scene s; s.fillAlpha = 0.5f; return s; }(), true},
+        {"the picture", [] { Scene s; s.bluePicture = true; return s; }(), true},
+        {"the region's blend", [] { Scene s; s.blendedPicture = true; return s; }(), true},
+        {"a line's alpha", [] { Scene s; s.lineAlpha = 0.5f; return s; }(), true},
+        {"no clear", [] { Scene s; s.clears = false; return s; }(), true},
+    };
+    for (const Case& c : cases) {
+        draw(Scene());
+        draw(Scene());
+        const uint64_t before = Swaps();
+        draw(c.scene);
+        EXPECT_EQ(Swaps() - before, c.shown ? 1u : 0u) << c.change;
+        // Without a clear a frame draws over whatever the buffer held: never taken as unchanged.
+        draw(c.scene);
+        EXPECT_EQ(Swaps() - before, (c.shown ? 1u : 0u) + (c.scene.clears ? 0u : 1u)) << c.change << ", again";
+    }
+}
+
+// Both screenshots of F12 show the frame on screen while frames are not swapped: the JPEG
+// before the clear, the TGA of the frame drawn so far, which then is swapped as a whole.
+TEST_P(PresentedFrameTest, ScreenshotsShowTheFrameOnScreenWhileNothingIsSwapped)
+{
+    auto redFrame = [&] {
+        display.SetViewTransform(0, 0, 0, 1, true);
+        FillRectangle(0, 0, 100, 80, 1, 0, 0, 1);
+    };
+    for (int i = 0; i < 3; ++i) {
+        display.ResetViewTransform();
+        redFrame();
+        display.PresentFrame(false);
+    }
+    const uint64_t swaps = Swaps();
+    display.ResetViewTransform();
+    EXPECT_TRUE(IsColour(Screenshot(display, scratch, 1), 50, 40, 255, 0, 0, 8));
+    redFrame();
+    FillRectangle(10, 10, 20, 20, 0, 0, 1, 1);
+    DecodedImage shot = Screenshot(display, scratch);
+    EXPECT_TRUE(IsColour(shot, 50, 40, 255, 0, 0));
+    EXPECT_TRUE(IsColour(shot, 15, 15, 0, 0, 255));
+    EXPECT_TRUE(IsColour(shot, 35, 35, 255, 0, 0));
+    FillRectangle(30, 30, 40, 40, 0, 1, 0, 1);  // the pointer, after the TGA
+    display.PresentFrame(false);
+    EXPECT_EQ(Swaps(), swaps + 1);
+
+    // The swapped frame is the one on screen now, pointer and all.
+    display.ResetViewTransform();
+    shot = Screenshot(display, scratch);
+    EXPECT_TRUE(IsColour(shot, 15, 15, 0, 0, 255));
+    EXPECT_TRUE(IsColour(shot, 35, 35, 0, 255, 0));
+}
+
+// Pictures replaced while a frame is drawn (as a screen's input step changes screens), where
+// GL may give the old texture name to the new picture, and a window event: the frames after
+// them are swapped even when their records match the last one.
+TEST_F(RenderTest, ChangesBehindTheRecordShowTheNextFrame)
+{
+    auto showing = Picture(SolidImage(10, 10, 255, 0, 0), "red.tga");
+    auto frame = [&] {
+        display_->SetViewTransform(0, 0, 0, 1, true);
+        showing->CopyRegion(0, 0, 10, 10, 0, 0);
+    };
+    auto onScreen = [&] {
+        display_->ResetViewTransform();
+        return Screenshot(*display_, scratch_);
+    };
+    for (int i = 0; i < 2; ++i) {
+        frame();
         display_->PresentFrame(false);
     }
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5 * 14));
+    frame();
+    showing.reset();
+    showing = Picture(SolidImage(10, 10, 0, 255, 0), "green.tga");
+    display_->PresentFrame(false);
+    uint64_t swaps = Swaps();
+    frame();
+    display_->PresentFrame(false);
+    EXPECT_EQ(Swaps(), swaps + 1);
+    EXPECT_TRUE(IsColour(onScreen(), 5, 5, 0, 255, 0));
+    frame();
+    display_->PresentFrame(false);
+    EXPECT_EQ(Swaps(), swaps + 1) << "settled again";
+
+    SDL_Event exposed = {};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(OpenDisplayState->window);
+    ASSERT_EQ(SDL_PushEvent(&exposed), 1);
+    PumpOneMessage();
+    swaps = Swaps();
+    frame();
+    display_->PresentFrame(false);
+    EXPECT_GE(Swaps(), swaps + 1) << "after an expose";
 }
 
 // Smoothing is fixed when a picture loads: the fight screen's per-frame switch does not
@@ -406,10 +560,7 @@ TEST(FullScreenTest, PictureFillsACentredSquareOfTheDesktop)
     FillRectangle(0, 0, 200, 400, 1, 0, 0, 1);
     FillRectangle(200, 0, 400, 400, 0, 1, 0, 1);
     ScratchFolder scratch;
-    std::string path = scratch.File("shot.tga");
-    ASSERT_TRUE(display.SaveScreenImage(path.c_str(), 2, 0, 0));
-    DecodedImage shot;
-    ASSERT_TRUE(DecodeImageFile(path, shot));
+    DecodedImage shot = Screenshot(display, scratch);
     ASSERT_EQ(shot.width, 400);
     ASSERT_EQ(shot.height, 400);
     EXPECT_TRUE(IsColour(shot, 0, 0, 255, 0, 0));       // no bar inside the picture

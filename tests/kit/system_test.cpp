@@ -1,6 +1,7 @@
-// Program-relative paths, the clock and starting other programs.
+// Program-relative paths, the clock, starting other programs and opening web pages.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -141,16 +142,18 @@ TEST(MessageBoxTest, AlwaysLeavesALineOnStderr)
               std::string::npos);
 }
 
-class ShellOpenTest : public testing::Test {
+class StartingTest : public testing::Test {
 protected:
     void SetUp() override
     {
         const char* path = std::getenv("PATH");
         savedPath_ = path ? path : "";
-        // Stubs that record how they were started.
-        WriteScript("game", "echo \"$#\" > '" + scratch_.File("game.ran") + "'");
-        WriteScript("xdg-open", "printf '%s\\n' \"$1\" > '" + scratch_.File("opener.ran") + "'");
-        setenv("PATH", (scratch_.Path() + ":" + savedPath_).c_str(), 1);
+        // Stubs that record how they were started; a `game` on PATH must never be the one run.
+        WriteScript("game", "printf '%s %s\\n' \"$0\" \"$#\" > '" + scratch_.File("game.ran") + "'");
+        mkdir(scratch_.File("bin").c_str(), 0755);
+        WriteScript("bin/game", "echo wrong > '" + scratch_.File("wrong.ran") + "'");
+        WriteScript("bin/xdg-open", "printf '%s %s\\n' \"$#\" \"$1\" > '" + scratch_.File("opener.ran") + "'");
+        setenv("PATH", (scratch_.File("bin") + ":" + savedPath_).c_str(), 1);
     }
     void TearDown() override
     {
@@ -163,34 +166,74 @@ protected:
         Touch(scratch_.File(name), "#!/bin/sh\n" + body + "\n");
         chmod(scratch_.File(name).c_str(), 0755);
     }
+    bool Ran(const std::string& name) const { return std::ifstream(scratch_.File(name)).good(); }
 
     ScratchFolder scratch_;
     std::string savedPath_;
 };
 
-TEST_F(ShellOpenTest, StartsTheGameWithNoArguments)
+TEST_F(StartingTest, StartsTheProgramAtItsPathWithNoArguments)
 {
-    // The launcher asks for "game.exe"; the program here has no suffix.
-    ASSERT_TRUE(ShellOpen(scratch_.File("game.exe").c_str(), false));
-    EXPECT_EQ(AwaitFile(scratch_.File("game.ran")), "0\n");
+    const std::string game = scratch_.File("game");
+    ASSERT_TRUE(StartProgram(game.c_str()));
+    EXPECT_EQ(AwaitFile(scratch_.File("game.ran")), game + " 0\n");
 }
 
-TEST_F(ShellOpenTest, HandsAddressesAndDocumentsToTheOpenerWithoutAShell)
+TEST_F(StartingTest, AProgramThatCannotStartFailsAndIsNeverOpenedOtherwise)
 {
-    const std::string address = "http://www.example.invalid/download.php?name=nodriver;touch '" +
+    Touch(scratch_.File("notice.txt"), "not a program");
+    mkdir(scratch_.File("folder").c_str(), 0755);
+    struct Case {
+        std::string path;
+        int error;  // 0: any reason
+    } cases[] = {
+        {scratch_.File("missing"), ENOENT},
+        {scratch_.File("notice.txt"), EACCES},
+        {scratch_.File("folder"), EACCES},
+        {"game", EINVAL},  // relative: neither the working folder nor PATH is searched
+        {"", EINVAL},
+    };
+    for (const Case& c : cases) {
+        errno = 0;
+        EXPECT_FALSE(StartProgram(c.path.c_str())) << c.path;
+        EXPECT_EQ(errno, c.error) << c.path;
+    }
+    EXPECT_FALSE(StartProgram(nullptr));
+    // The desktop's opener would have opened the document or run something for it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(Ran("opener.ran"));
+    EXPECT_FALSE(Ran("wrong.ran"));
+}
+
+TEST_F(StartingTest, OnlyAnHttpsAddressReachesTheOpenerAsOneArgument)
+{
+    const std::string address = "https://www.example.invalid/download.php?name=nodriver;touch$IFS'" +
                                 scratch_.File("pwned") + "'";
-    ASSERT_TRUE(ShellOpen(address.c_str(), true));
-    EXPECT_EQ(AwaitFile(scratch_.File("opener.ran")), address + "\n");
-    EXPECT_FALSE(std::ifstream(scratch_.File("pwned")).good());
+    ASSERT_TRUE(OpenWebPage(address.c_str()));
+    EXPECT_EQ(AwaitFile(scratch_.File("opener.ran")), "1 " + address + "\n");
+    EXPECT_FALSE(Ran("pwned"));
 
     std::remove(scratch_.File("opener.ran").c_str());
-    Touch(scratch_.File("notice.txt"), "not a program");
-    ASSERT_TRUE(ShellOpen(scratch_.File("notice.txt").c_str(), false));
-    EXPECT_EQ(AwaitFile(scratch_.File("opener.ran")), scratch_.File("notice.txt") + "\n");
+    const std::string refused[] = {
+        scratch_.File("notice.txt"),
+        scratch_.File("game"),
+        "file://" + scratch_.File("game"),
+        "http://www.example.invalid/",
+        "HTTPS://www.example.invalid/",
+        "https://",
+        "https://www.example.invalid/ --help",
+        "https://www.example.invalid/\nfile:///etc/passwd",
+        "",
+    };
+    for (const std::string& target : refused) {
+        EXPECT_FALSE(OpenWebPage(target.c_str())) << target;
+    }
+    EXPECT_FALSE(OpenWebPage(nullptr));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(Ran("opener.ran"));
 
     setenv("PATH", "/nonexistent", 1);  // no opener installed: a quiet failure
-    EXPECT_FALSE(ShellOpen("http://www.example.invalid/", true));
-    EXPECT_FALSE(ShellOpen("", false));
+    EXPECT_FALSE(OpenWebPage("https://www.example.invalid/"));
 }
 
 }  // namespace

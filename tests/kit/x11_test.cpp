@@ -11,10 +11,6 @@
 
 #include <SDL.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "kit/display.h"
@@ -23,6 +19,11 @@
 #include "kit/input.h"
 #include "kit/system.h"
 #include "kit_test_support.h"
+#include "xvfb_server.h"
+
+// Last: Xlib's macros would clash with the names above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -39,35 +40,7 @@ protected:
         if (!OnPath("Xvfb") || !OnPath("xdotool")) {
             return;
         }
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0) {
-            return;
-        }
-        server_ = fork();
-        if (server_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlive a crashed test
-            dup2(pipeFds[1], 3);
-            int null = open("/dev/null", O_WRONLY);
-            dup2(null, 2);
-            execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(pipeFds[1]);
-        // The server writes its display number once it accepts clients.
-        std::string number;
-        pollfd waiting{pipeFds[0], POLLIN, 0};
-        while (poll(&waiting, 1, 10000) > 0) {
-            char c = 0;
-            if (read(pipeFds[0], &c, 1) != 1 || c == '\n') {
-                break;
-            }
-            number += c;
-        }
-        close(pipeFds[0]);
-        if (!number.empty()) {
-            display_ = ":" + number;
-        }
+        display_ = StartXvfb(server_);
     }
     static void TearDownTestSuite()
     {
@@ -75,11 +48,7 @@ protected:
         while (SDL_WasInit(SDL_INIT_VIDEO)) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
-        if (server_ > 0) {
-            kill(server_, SIGTERM);
-            waitpid(server_, nullptr, 0);
-            server_ = -1;
-        }
+        StopXvfb(server_);
     }
     void SetUp() override
     {
@@ -134,6 +103,22 @@ protected:
 
 pid_t X11Test::server_ = -1;
 std::string X11Test::display_;
+
+// A pixel of the screen as the X server holds it: what the player sees, 0xRRGGBB.
+unsigned long ScreenPixel(const std::string& display, int x, int y)
+{
+    ::Display* server = XOpenDisplay(display.c_str());
+    if (!server) {
+        return ~0ul;
+    }
+    XImage* image = XGetImage(server, DefaultRootWindow(server), x, y, 1, 1, AllPlanes, ZPixmap);
+    unsigned long pixel = image ? XGetPixel(image, 0, 0) & 0xFFFFFF : ~0ul;
+    if (image) {
+        XDestroyImage(image);
+    }
+    XCloseDisplay(server);
+    return pixel;
+}
 
 // The window is centred on the 1024 x 768 screen at (112, 84).
 TEST_F(X11Test, PointerOutsideTheWindowHasTrueNegativeCoordinates)
@@ -198,10 +183,7 @@ TEST_F(X11Test, FullScreenWithoutAWindowManagerStaysConsistent)
     display.SetViewTransform(0, 0, 0, 1, true);
     FillRectangle(0, 0, 800, 600, 0, 1, 0, 1);
     FillRectangle(0, 0, 1, 1, 1, 0, 0, 1);
-    std::string path = scratch.File("shot.tga");
-    ASSERT_TRUE(display.SaveScreenImage(path.c_str(), 2, 0, 0));
-    DecodedImage shot;
-    ASSERT_TRUE(DecodeImageFile(path, shot));
+    DecodedImage shot = Screenshot(display, scratch);
     ASSERT_EQ(shot.width, 800);
     ASSERT_EQ(shot.height, 600);
     EXPECT_EQ(PixelAt(shot, 0, 0)[0], 255);
@@ -255,6 +237,39 @@ TEST_F(X11Test, PresentWaitsInTheBackgroundAndEndsOnSigterm)
     EXPECT_GE(waited, std::chrono::milliseconds(250));
     EXPECT_TRUE(display.QuitPending());
     SDL_DestroyWindow(other);
+}
+
+// A window that another program's window covered gets its picture back, though the frames
+// after go on drawing the same picture and none of them would be swapped for itself.
+TEST_F(X11Test, ACoveredWindowGetsItsPictureBack)
+{
+    KDisplay display;
+    ASSERT_TRUE(display.OpenDisplay(800, 600, 0xFFFF, true, "PUGNARA"));
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            display.SetViewTransform(0, 0, 0, 1, true);
+            FillRectangle(0, 0, 800, 600, 0, 1, 0, 1);
+            display.PresentFrame(false);
+        }
+    };
+    frames(5);
+    EXPECT_EQ(ScreenPixel(display_, 512, 384), 0x00FF00u);
+    ::Display* other = XOpenDisplay(display_.c_str());
+    ASSERT_NE(other, nullptr);
+    XSetWindowAttributes attributes;
+    attributes.background_pixel = 0xFF0000;
+    attributes.override_redirect = True;
+    Window cover = XCreateWindow(other, DefaultRootWindow(other), 412, 284, 200, 200, 0, CopyFromParent,
+                                 InputOutput, CopyFromParent, CWBackPixel | CWOverrideRedirect, &attributes);
+    XMapWindow(other, cover);
+    XSync(other, False);
+    frames(10);
+    EXPECT_EQ(ScreenPixel(display_, 512, 384), 0xFF0000u) << "covered";
+    XDestroyWindow(other, cover);
+    XSync(other, False);
+    XCloseDisplay(other);
+    frames(10);
+    EXPECT_EQ(ScreenPixel(display_, 512, 384), 0x00FF00u) << "uncovered";
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include "kit/input.h"
 #include "kit/system.h"
@@ -213,45 +219,98 @@ TEST(NoDriverPage, OnlyTheDownloadAreaOpensThePage)
         EXPECT_EQ(IsInDownloadArea(c.x, c.y), c.download) << c.x << "," << c.y;
 }
 
-TEST(NoDriverPage, ClosingTheWindowGoesOnWhenThePointerIsElsewhere)
+TEST(NoDriverPage, ClosingTheWindowGoesOnWhereverThePointerRests)
 {
-    FakeInput input;
-    input.cursorX = 400;
-    input.cursorY = 361;
-    SetFakeInput(&input);
-    KDisplay closed;  // never opened: its quit is pending at once
-    EXPECT_FALSE(ShowNoDriverPage(closed));
-    SetFakeInput(nullptr);
+    // An opener that would tell whether the page was handed on.
+    TempFolder folder;
+    folder.Write("xdg-open", "#!/bin/sh\necho \"$@\" > '" + folder.File("opened") + "'\n");
+    chmod(folder.File("xdg-open").c_str(), 0755);
+    const char* path = std::getenv("PATH");
+    const std::string savedPath = path ? path : "";
+    setenv("PATH", (folder.Path() + ":" + savedPath).c_str(), 1);
+    SetProgramFolderForTests(folder.Path());
+
+    const int restingPlaces[][2] = {{400, 361}, {400, 420}, {504, 362}, {570, 420}, {638, 479}};
+    for (const auto& place : restingPlaces) {
+        FakeInput input;
+        input.cursorX = static_cast<int16_t>(place[0]);
+        input.cursorY = static_cast<int16_t>(place[1]);
+        SetFakeInput(&input);
+        KDisplay closed;  // never opened: its quit is pending at once
+        EXPECT_FALSE(ShowNoDriverPage(closed)) << place[0] << "," << place[1];
+        SetFakeInput(nullptr);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(std::ifstream(folder.File("opened")).good()) << "a close opened the download page";
+
+    SetProgramFolderForTests("");
+    setenv("PATH", savedPath.c_str(), 1);
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
 }
 
-TEST(NoDriverPage, TheDownloadSiteIsASettingLimitedToPlainWebSites)
+TEST(NoDriverPage, TheDownloadSiteIsASettingLimitedToPlainHttpsSites)
 {
     const std::string page = "download.php?name=nodriver";
     const std::string fallback = "https://www.pugnara.example/" + page;
+    // Hosts of short labels, so that only the length decides.
+    std::string longest = "https://";
+    while (longest.size() < 256)
+        longest += longest.size() % 3 == 1 ? '.' : 'a';
+    ASSERT_EQ(longest.size(), 256u);
+    ASSERT_NE(longest.back(), '.');
+    std::string overLong = longest.substr(0, 254) + "aaa";  // its first 256 characters make a host
+    std::string farTooLong = longest + ".aa" + std::string(3000, 'a');
     struct SiteCase {
-        const char* settings;  // nullptr: no launcher.ini
+        std::string settings;  // empty: no launcher.ini
         std::string address;
+        bool refused;
     };
+    const auto setting = [](const std::string& site) { return "[Launcher]\r\nDriverSite=" + site + "\r\n"; };
     const SiteCase cases[] = {
-        {nullptr, fallback},
-        {"[Launcher]\r\nDriverSite=http://drivers.test\r\n", "http://drivers.test/" + page},
-        {"[Launcher]\r\nDriverSite=https://www.drivers.test:8080/\r\n", "https://www.drivers.test:8080/" + page},
-        {"[Other]\r\nDriverSite=http://drivers.test\r\n", fallback},
+        {"", fallback, false},
+        {"[Other]\r\nDriverSite=https://drivers.test\r\n", fallback, false},
+        {setting("https://drivers.test"), "https://drivers.test/" + page, false},
+        {setting("https://www.Drivers-1.test/"), "https://www.Drivers-1.test/" + page, false},
+        {setting(longest), longest + "/" + page, false},
+        {setting(overLong), fallback, true},
+        {setting(farTooLong), fallback, true},
+        // A plain http page can be replaced on the way.
+        {setting("http://drivers.test"), fallback, true},
+        // Only a host: no port, user, path, query or odd host name.
+        {setting("https://www.drivers.test:8080/"), fallback, true},
+        {setting("https://user@drivers.test/"), fallback, true},
+        {setting("https://drivers.test/other"), fallback, true},
+        {setting("https://drivers.test?x=1"), fallback, true},
+        {setting("https://drivers..test"), fallback, true},
+        {setting("https://.drivers.test"), fallback, true},
+        {setting("https://drivers.test."), fallback, true},
+        {setting("https://-drivers.test"), fallback, true},
+        {setting("https://drivers-.test"), fallback, true},
+        {setting("https://" + std::string(64, 'a') + ".test"), fallback, true},
         // Anything the desktop's opener would treat as a program, a file or a script.
-        {"[Launcher]\r\nDriverSite=/usr/bin/xterm\r\n", fallback},
-        {"[Launcher]\r\nDriverSite=file:///etc/\r\n", fallback},
-        {"[Launcher]\r\nDriverSite=javascript:alert(1)\r\n", fallback},
-        {"[Launcher]\r\nDriverSite=http://drivers.test/../x\r\n", fallback},
-        {"[Launcher]\r\nDriverSite=http://drivers.test/ --help\r\n", fallback},
-        {"[Launcher]\r\nDriverSite=http://\r\n", fallback},
-        {"[Launcher]\r\nDriverSite=\r\n", fallback},
+        {setting("/usr/bin/xterm"), fallback, true},
+        {setting("file:///etc/"), fallback, true},
+        {setting("javascript:alert(1)"), fallback, true},
+        {setting("https://drivers.test/../x"), fallback, true},
+        {setting("https://drivers.test/ --help"), fallback, true},
+        {setting("https://"), fallback, true},
+        {setting(""), fallback, true},
     };
     for (const SiteCase& c : cases) {
         TempFolder folder;
-        if (c.settings)
+        if (!c.settings.empty())
             folder.Write("launcher.ini", c.settings);
         SetProgramFolderForTests(folder.Path());
-        EXPECT_EQ(DriverDownloadAddress(), c.address) << (c.settings ? c.settings : "no settings");
+        testing::internal::CaptureStderr();
+        const std::string address = DriverDownloadAddress();
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string what = c.settings.empty() ? "no settings" : c.settings.substr(0, 300);
+        EXPECT_EQ(address, c.address) << what;
+        if (c.refused)
+            EXPECT_NE(said.find("DriverSite"), std::string::npos) << what;
+        else
+            EXPECT_EQ(said, "") << what;
     }
     SetProgramFolderForTests("");
 }

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "launcher/launcher_state.h"
 #include "support/temp_folder.h"
@@ -77,6 +86,70 @@ TEST(Prefs, WritesEightLittleEndianBytesThatReadBack)
     ReadPrefs(path);
     EXPECT_EQ(windowed, 0);
     EXPECT_EQ(colorDepth, 16);
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Prefs, AWriteCutShortLeavesTheOldFileWhole)
+{
+    TempFolder folder;
+    const std::string path = folder.Path() + "/prefs";
+    const std::string old = Bytes({1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF});
+    folder.Write("prefs", old);
+    windowed = 0;
+    colorDepth = 16;
+
+    // A disc that takes only half of the file: the first write stops short, the next fails.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit half = saved;
+    half.rlim_cur = 4;
+    void (*savedHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &half), 0);
+    errno = 0;
+    const bool written = WritePrefs(path);
+    const int error = errno;
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, EFBIG) << "the reason reaches the report";
+    EXPECT_EQ(ReadWhole(path), old);
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"prefs"}) << "no temporary is left";
+}
+
+TEST(Prefs, TheFileIsReplacedAndNeverWrittenThroughALink)
+{
+    TempFolder folder;
+    const std::string elsewhere = folder.Write("elsewhere", "another program's file");
+    const std::string path = folder.Path() + "/prefs";
+    ASSERT_EQ(symlink(elsewhere.c_str(), path.c_str()), 0);
+    windowed = 1;
+    colorDepth = 16;
+    ASSERT_TRUE(WritePrefs(path));
+    EXPECT_EQ(ReadWhole(elsewhere), "another program's file");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    EXPECT_EQ(ReadWhole(path), Bytes({1, 0, 0, 0, 16, 0, 0, 0}));
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"elsewhere", "prefs"}));
+}
+
+TEST(Prefs, TheNewFileHasTheModeOfAnOrdinaryCreate)
+{
+    TempFolder folder;
+    const std::string path = folder.Path() + "/prefs";
+    const mode_t saved = umask(022);
+    const bool written = WritePrefs(path);
+    umask(saved);
+    ASSERT_TRUE(written);
+    const auto permissions = std::filesystem::status(path).permissions();
+    EXPECT_EQ(static_cast<unsigned>(permissions), 0644u);
 }
 
 TEST(Prefs, AFolderThatCannotHoldTheFileIsReportedAndLeavesNothing)

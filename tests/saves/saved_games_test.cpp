@@ -39,7 +39,7 @@ TEST_F(SavedGameTest, WholeCareerComesBackByteForByte)
 
     ScribbleOverSavedTables();
     MonthsInRed = 4;
-    ASSERT_TRUE(LoadGameSlot(3));
+    ASSERT_EQ(SlotLoad::Loaded, LoadGameSlot(3));
     EXPECT_TRUE(Snapshot() == saved);
     EXPECT_EQ(MonthsInRed, 4);  // not in the file
 }
@@ -102,7 +102,7 @@ TEST_F(SavedGameTest, LaterCopyWins)
     PutI16(file, 5637, 3);    // AdvertOffer.months[1], first copy
     PutI16(file, 5657, 8);
     WriteFile(SlotFile(1), file);
-    ASSERT_TRUE(LoadGameSlot(1));
+    ASSERT_EQ(SlotLoad::Loaded, LoadGameSlot(1));
     EXPECT_EQ(SearchList[0], 200);
     EXPECT_EQ(AdvertOffer.months[1], 8);
 }
@@ -163,10 +163,8 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
         file.resize(c.length, '\0');
         WriteFile(SlotFile(2), file);
         const std::string before = Snapshot();
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(LoadGameSlot(2));
-        const std::string message = testing::internal::GetCapturedStderr();
-        EXPECT_NE(message.find("Load / Save Error"), std::string::npos);
+        // Damaged, so the screen tells the player; nothing is taken.
+        EXPECT_EQ(LoadGameSlot(2), SlotLoad::Damaged);
         EXPECT_TRUE(Snapshot() == before);
     }
 
@@ -175,9 +173,7 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
     std::memset(&file[263], 'A', 32);
     WriteFile(SlotFile(2), file);
     const std::string before = Snapshot();
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(LoadGameSlot(2));
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(LoadGameSlot(2), SlotLoad::Damaged);
     EXPECT_TRUE(Snapshot() == before);
 }
 
@@ -185,7 +181,7 @@ TEST_F(SavedGameTest, MissingSlotFileLoadsNothingQuietly)
 {
     const std::string before = Snapshot();
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(LoadGameSlot(6));
+    EXPECT_EQ(LoadGameSlot(6), SlotLoad::NoFile);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(Snapshot() == before);
 }
@@ -194,12 +190,8 @@ TEST_F(SavedGameTest, NoSaveFolderIsToldAndWritesNothing)
 {
     std::filesystem::remove_all(SaveFolder());
     const std::string before = Snapshot();
-    testing::internal::CaptureStderr();
+    // Failed, so the screen tells the player where the folder belongs.
     EXPECT_FALSE(SaveGameSlot(4));
-    const std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_NE(message.find("Can't find save directory: Please create a 'save' directory in the application folder"),
-              std::string::npos)
-        << message;
     EXPECT_FALSE(std::filesystem::exists(SaveFolder()));
     EXPECT_TRUE(Snapshot() == before);
 }
@@ -213,9 +205,7 @@ TEST_F(SavedGameTest, FailedSaveKeepsTheOldSlot)
     for (long cut : {0L, 1000L, 480111L}) {
         SCOPED_TRACE(cut);
         SetSaveFailureForTests(cut);
-        testing::internal::CaptureStderr();
         EXPECT_FALSE(SaveGameSlot(7));
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("Can't find save directory"), std::string::npos);
         EXPECT_TRUE(ReadFile(SlotFile(7)) == old);
         EXPECT_FALSE(std::filesystem::exists(SlotFile(7) + ".tmp"));
     }
@@ -229,12 +219,12 @@ TEST_F(SavedGameTest, HalfWrittenFileOfACrashIsHarmless)
     const std::string saved = Snapshot();
     WriteFile(SlotFile(8) + ".tmp", std::string(1000, '\x7f'));
     ScribbleOverSavedTables();
-    ASSERT_TRUE(LoadGameSlot(8));
+    ASSERT_EQ(SlotLoad::Loaded, LoadGameSlot(8));
     EXPECT_TRUE(Snapshot() == saved);
     BankBalance = 99;
     ASSERT_TRUE(SaveGameSlot(8));
     BankBalance = 0;
-    ASSERT_TRUE(LoadGameSlot(8));
+    ASSERT_EQ(SlotLoad::Loaded, LoadGameSlot(8));
     EXPECT_EQ(BankBalance, 99);
     EXPECT_FALSE(std::filesystem::exists(SlotFile(8) + ".tmp"));
 }

@@ -12,15 +12,15 @@
 #include <utility>
 #include <vector>
 
+#include "game/career/career_start.h"
 #include "game/career/month_advance.h"
 #include "game/fight/fight_state.h"
 #include "game/saves/saved_games.h"
-#include "game/screens/main_menu.h"
-#include "game/screens/popups.h"
+#include "game/world/messages.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
 #include "game/world/world_generation.h"
-#include "kit/system.h"
+#include "support/rules_run.h"
 #include "support/temp_folder.h"
 #include "world/world_fixture.h"
 
@@ -85,27 +85,23 @@ inline void PutI16(std::string& bytes, size_t offset, int16_t value)
 }  // namespace saves_fixture
 
 // A quick-started career three months on, in a program folder of its own with a save folder.
+// The caller has pointed the rules' host at Path() first: the test host, or the kit's folder.
 struct CareerFolder {
     void SetUp()
     {
         world_fixture::WriteDataFiles(folder);
         std::filesystem::create_directories(SaveFolder());
-        SetProgramFolderForTests(folder.Path());
         SetSaveFailureForTests(-1);
-        GameMonth = 4;
         SeedRandom(4321);
         ASSERT_TRUE(NewWorld());
-        QuickStart();
+        QuickStartCareer();
         for (int month = 0; month < 3; ++month)
             AdvanceMonth();
         PopupId = 0;
         GameOver = 0;
     }
-    void TearDown()
-    {
-        SetSaveFailureForTests(-1);
-        SetProgramFolderForTests("");
-    }
+    void TearDown() { SetSaveFailureForTests(-1); }
+    const std::string& Path() const { return folder.Path(); }
     std::string SaveFolder() const { return folder.Path() + "/save"; }
     std::string SlotFile(int slot) const { return SaveFolder() + "/slot" + std::to_string(slot); }
 
@@ -114,7 +110,11 @@ struct CareerFolder {
 
 class SavesTest : public testing::Test {
 protected:
-    void SetUp() override { career.SetUp(); }
+    void SetUp() override
+    {
+        StartRulesRun(career.Path());
+        career.SetUp();
+    }
     void TearDown() override { career.TearDown(); }
     std::string SaveFolder() const { return career.SaveFolder(); }
     std::string SlotFile(int slot) const { return career.SlotFile(slot); }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/game_font.h"
 #include "game/screens/game_loop.h"
-#include "game/screens/picture_slots.h"
+#include "game/services/game_font.h"
+#include "game/services/picture_slots.h"
 #include "support/spine_fixture.h"
 #include "support/temp_folder.h"
 #include "world/world_fixture.h"
@@ -238,7 +238,7 @@ TEST_F(ArrowTest, RepeatSpeedsUpToItsFloor)
         {"search offer terms", 10, 100, {201, 191, 181, 171, 161, 151, 141, 131, 121, 111, 101, 101}},
     };
     for (const auto& c : cases) {
-        FightState.LastStepTime = Now;
+        LastStepTime = Now;
         std::vector<uint32_t> gaps = HoldArrow(c.shrink, c.floor, 2000);
         gaps.resize(c.gaps.size());
         EXPECT_EQ(gaps, c.gaps) << c.name;
@@ -247,17 +247,17 @@ TEST_F(ArrowTest, RepeatSpeedsUpToItsFloor)
 
 TEST_F(ArrowTest, ActsAtOnceWhenLongIdleAndAcrossClockWrap)
 {
-    FightState.LastStepTime = 0xFFFFFF00u;
+    LastStepTime = 0xFFFFFF00u;
     Now = 0x10;  // the 32-bit clock wrapped: 0x110 ms have passed
     RepeatDelay = 200;
     EXPECT_TRUE(ArrowRepeatDue(25, 100));
-    EXPECT_EQ(FightState.LastStepTime, 0x10u);
+    EXPECT_EQ(LastStepTime, 0x10u);
     EXPECT_EQ(RepeatDelay, 175);
 }
 
 TEST_F(ArrowTest, LimitSoundAtMostEvery750Milliseconds)
 {
-    FightState.LastStepTime = Now;
+    LastStepTime = Now;
     int sounds = 0;
     for (int t = 0; t < 3000; ++t) {
         ++Now;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/game_font.h"
+#include "game/services/game_font.h"
 #include "shared/glyph_tables.h"
 
 struct DrawnText {

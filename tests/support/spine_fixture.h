@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "game/fight/fight_state.h"
-#include "game/screens/buttons.h"
-#include "game/screens/popups.h"
+#include "game/screens/game_loop.h"
 #include "game/screens/screen_state.h"
-#include "game/screens/sounds.h"
+#include "game/services/buttons.h"
+#include "game/services/popups.h"
+#include "game/services/rules_host.h"
+#include "game/services/screen_buttons.h"
+#include "game/services/sounds.h"
+#include "game/world/messages.h"
 #include "game/world/tables.h"
 #include "kit/input.h"
 #include "kit/system.h"
@@ -26,22 +30,10 @@ protected:
     {
         // The main menu's entry starts the theme: a device that needs no sound card.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ConnectRulesToKit();
+        ResetRun();
         ScreenId = BoxersScreen;
-        ReturnScreen = MainMenuScreen;
-        InGameMenuOpen = 0;
-        PointerX = PointerY = 0;
-        HoveredButton = 0;
         PreviousHoveredButton = -1;
-        ManagerSkillsWindow = 0;
-        TipOfTheMonth = 0;
-        RepeatDelay = 300;
-        QuitRequested = 0;
-        PopupId = 0;
-        GameOver = 0;
-        MouseClick = 0;
-        ButtonCount = 0;
-        for (Button& b : ButtonTable)
-            b = Button{};
         Now = 100000;
         Played.clear();
         SetClockForTests([] { return Now; });
@@ -83,7 +75,7 @@ protected:
 };
 
 // The same spine set-up as a member of a fixture that stands on another base (the career
-// tables): Start and Stop run it around each test.
+// tables, which it resets before they are made): Start and Stop run it around each test.
 struct SpineHarness : SpineTest {
     void TestBody() override {}
     void Start() { SetUp(); }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/world/rankings.h"
+#include "support/rules_run.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ class RankingsTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        StartRulesRun();
         for (int i = 0; i < BoxerCount; ++i) {
             Boxers[i] = Boxer{};
             Boxers[i].weightClass = 1;

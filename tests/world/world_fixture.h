@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "game/screens/popups.h"
+#include "game/world/messages.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
 #include "game/world/world_generation.h"
-#include "kit/system.h"
+#include "support/rules_run.h"
 #include "support/temp_folder.h"
 
 namespace world_fixture {
@@ -80,12 +80,10 @@ protected:
     void SetUp() override
     {
         world_fixture::WriteDataFiles(folder);
-        SetProgramFolderForTests(folder.Path());
-        GameMonth = 4;
+        StartRulesRun(folder.Path());
         SeedRandom(1234);
         ASSERT_TRUE(NewWorld());
     }
-    void TearDown() override { SetProgramFolderForTests(""); }
 
     TempFolder folder;
 };

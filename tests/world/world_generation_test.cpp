@@ -134,7 +134,7 @@ TEST_F(WorldTest, ResetsTheCareerAndKeepsTheMonth)
     EXPECT_EQ(BankBalance, 225);
     EXPECT_EQ(SkillPoints, 20);
     EXPECT_EQ(ManagedBoxerCount, 2);
-    EXPECT_EQ(GameYear, CurrentYear());
+    EXPECT_EQ(GameYear, HostYear());
     EXPECT_EQ(GameMonth, 4);
     EXPECT_EQ(GameOver, 0);
     for (int m = 0; m < 4; ++m) {
@@ -168,7 +168,7 @@ TEST_F(WorldTest, SecondWorldLeavesNothingOfTheFirst)
     EXPECT_EQ(GameOver, 0);
     EXPECT_EQ(MonthsInRed, 0);
     EXPECT_EQ(BankBalance, 225);
-    EXPECT_EQ(GameYear, CurrentYear());
+    EXPECT_EQ(GameYear, HostYear());
     ExpectWorldInvariants();
 }
 
@@ -253,28 +253,23 @@ TEST(NewWorldDataFiles, RefusesUnusableFilesNamingThem)
             std::filesystem::remove(std::filesystem::path(folder.Path()) / c.file);
         else
             folder.Write(c.file, c.content);
-        SetProgramFolderForTests(folder.Path());
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(NewWorld());
-        const std::string message = testing::internal::GetCapturedStderr();
+        StartRulesRun(folder.Path());
+        std::string message;
+        EXPECT_FALSE(NewWorld(&message));
         EXPECT_NE(message.find(c.named), std::string::npos) << message;
     }
-    SetProgramFolderForTests("");
 }
 
-// The shipped files, when the build has made them: the real counts and the same rules.
+// The shipped files, which the build makes before this test: the real counts and the same rules.
 TEST(ShippedWorld, KeepsEveryInvariant)
 {
-    const std::string data = std::string(PUGNARA_DIST_DIR) + "/data/nation.ini";
-    if (!std::filesystem::exists(data))
-        GTEST_SKIP() << "no shipped data files in " << PUGNARA_DIST_DIR;
-    SetProgramFolderForTests(PUGNARA_DIST_DIR);
+    ASSERT_TRUE(std::filesystem::exists(std::string(PUGNARA_DIST_DIR) + "/data/nation.ini")) << PUGNARA_DIST_DIR;
+    StartRulesRun(PUGNARA_DIST_DIR);
     SeedRandom(77);
     ASSERT_TRUE(NewWorld());
     EXPECT_EQ(FirstNameCount, 387);
     EXPECT_EQ(SurnameCount, 5621);
     ExpectWorldInvariants();
-    SetProgramFolderForTests("");
 }
 
 // The draws and their order are part of the game: a world from a fixed seed and fixed data

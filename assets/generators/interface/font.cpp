@@ -130,6 +130,46 @@ void PlaceCharacter(Sheet& sheet, char c, const Box& box, double size)
         }
 }
 
+// Glyphs drawn by hand, pixel by pixel from the rectangle's top left: at this size the face
+// makes f a t, and 1, l and I the same bar. '#' is full ink, a digit partial ink in tenths.
+struct DrawnGlyph {
+    char code;
+    const char* rows[11];
+};
+
+const DrawnGlyph DrawnGlyphs[] = {
+    // The hook over the top reaches right; the stem stands a row above the t's.
+    {'f', {"......", "..###5", ".##...", "#####.", ".##...", ".##...", ".##...", ".##...", ".##..."}},
+    // Short stem, the foot turned right.
+    {'t', {"......", "......", ".##...", "#####.", ".##...", ".##...", ".##...", ".##...", "..###."}},
+    // A flag and a foot.
+    {'1', {".....", "..##.", ".###.", "5.##.", "..##.", "..##.", "..##.", "..##.", ".####"}},
+    // A tail, so it is neither the 1 nor the I.
+    {'l', {"....", ".##.", ".##.", ".##.", ".##.", ".##.", ".##.", ".##5", "..##"}},
+    // Serifs, so a capital I never reads as an l.
+    {'I', {"....", "####", ".##.", ".##.", ".##.", ".##.", ".##.", ".##.", "####"}},
+};
+
+const DrawnGlyph* DrawnGlyphOf(char c)
+{
+    for (const DrawnGlyph& g : DrawnGlyphs)
+        if (g.code == c)
+            return &g;
+    return nullptr;
+}
+
+void PlaceDrawn(Sheet& sheet, const DrawnGlyph& drawn, const Box& box)
+{
+    for (int row = 0; row < 11 && drawn.rows[row]; ++row)
+        for (int col = 0; drawn.rows[row][col] != 0; ++col) {
+            const char p = drawn.rows[row][col];
+            const double v = p == '#' ? 1.0 : (p >= '1' && p <= '9' ? (p - '0') / 10.0 : 0.0);
+            const int x = box.left + col, y = box.top + row;
+            if (v > 0 && box.Contains(x, y))
+                sheet.At(x, y) = v;
+        }
+}
+
 void Tick(Sheet& sheet, int x, int top)
 {
     for (int y = top + 2; y <= top + 5; ++y)
@@ -147,8 +187,10 @@ bool MakeFont(const std::string& dist)
         if (c == ' ' || c == '\'' || c == '"')
             continue;
         AllowOwnPixels(sheet, BoxOf(*g), boxes);
-        const double size = 11.0;
-        PlaceCharacter(sheet, c, BoxOf(*g), size);
+        if (const DrawnGlyph* drawn = DrawnGlyphOf(c))
+            PlaceDrawn(sheet, *drawn, BoxOf(*g));
+        else
+            PlaceCharacter(sheet, c, BoxOf(*g), 11.0);
     }
     // The double quote is two apostrophes: its left four columns are the apostrophe alone.
     for (const Glyph* g = GameGlyphTable; g->code != 0; ++g)

@@ -3,8 +3,10 @@
 // Every cell shows the boxer from above, facing the bottom of the cell, centred on the cell.
 #include "rendered.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "rig.h"
 #include "type.h"
@@ -38,13 +40,58 @@ render3d::Settings SpriteLight()
     s.lights = {key, fill};
     s.ambient = Vec3(0.3f, 0.3f, 0.34f);
     s.ambientGround = Vec3(0.12f, 0.1f, 0.09f);
-    s.transparentGround = true;
-    s.groundZ = 0;
-    s.shadowAlpha = 0.42f;
-    s.groundShadowDirection = Vec3(-0.04f, -0.06f, 1);
-    s.groundShadowSoftness = 2.2f;
     s.exposure = 1.1f;
     return s;
+}
+
+// The shadow on the canvas: dark and tight round the body, gone within a few pixels. A soft
+// wide shadow runs two men in a clinch into one grey blob; a narrow dark rim keeps each man's
+// outline, and the gloves' colours, clear where he stands over the other. It is the body's
+// own cover blurred a little, so its edge is as smooth as the body's and darkest in the nooks.
+void AddContactShadow(Image& cell)
+{
+    constexpr int Reach = 5;
+    constexpr float Sigma = 1.8f, Gain = 2.2f, Darkest = 0.7f;
+    float kernel[2 * Reach + 1];
+    float total = 0;
+    for (int k = -Reach; k <= Reach; ++k) {
+        kernel[k + Reach] = std::exp(-static_cast<float>(k * k) / (2 * Sigma * Sigma));
+        total += kernel[k + Reach];
+    }
+    for (float& k : kernel) k /= total;
+    const int w = cell.width, h = cell.height;
+    std::vector<float> across(static_cast<size_t>(w * h), 0.f), cover(static_cast<size_t>(w * h), 0.f);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float sum = 0;
+            for (int k = -Reach; k <= Reach; ++k) {
+                const int nx = x + k;
+                if (nx >= 0 && nx < w) sum += kernel[k + Reach] * static_cast<float>(cell.Pixel(nx, y)[3]) / 255.f;
+            }
+            across[static_cast<size_t>(y * w + x)] = sum;
+        }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float sum = 0;
+            for (int k = -Reach; k <= Reach; ++k) {
+                const int ny = y + k;
+                if (ny >= 0 && ny < h) sum += kernel[k + Reach] * across[static_cast<size_t>(ny * w + x)];
+            }
+            cover[static_cast<size_t>(y * w + x)] = sum;
+        }
+    // Body over shadow; the shadow's own colour is a warm near-black.
+    static const float shade[3] = {6, 4, 3};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float shadow = Darkest * std::min(1.f, Gain * cover[static_cast<size_t>(y * w + x)]);
+            uint8_t* p = cell.Pixel(x, y);
+            const float a = static_cast<float>(p[3]) / 255.f;
+            const float out = a + shadow * (1 - a);
+            if (out <= 0) continue;
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<uint8_t>(std::lround((static_cast<float>(p[c]) * a + shade[c] * shadow * (1 - a)) / out));
+            p[3] = static_cast<uint8_t>(std::lround(out * 255));
+        }
 }
 
 Image RenderCell(const rig::Pose& pose, const rig::Look& look, int w, int h, float pxPerCm)
@@ -59,7 +106,9 @@ Image RenderCell(const rig::Pose& pose, const rig::Look& look, int w, int h, flo
     cam.down = Vec3(0, 1, 0);
     cam.forward = Vec3(0, 0, -1);
     cam.halfWidth = static_cast<float>(w) * 0.5f / pxPerCm;
-    return render3d::Render(scene, cam, w, h, SpriteLight());
+    Image cell = render3d::Render(scene, cam, w, h, SpriteLight());
+    AddContactShadow(cell);
+    return cell;
 }
 
 rig::Pose Guard(float bob)

@@ -1,6 +1,7 @@
 // FIGHT.jpg: the ring seen from above (the same view as the sprites), the statistics, clock and
 // condition-bar panels, the commentary box, and below the screen the speed buttons and the
 // three crowd photos.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -240,6 +241,39 @@ void DrawLabel(Image& image, const std::string& text, double x, double y, double
     type::DrawCentered(image, text, x, y, w, h, s);
 }
 
+// A bar of value v reaches from y 370 up to 370 - v, on a track 200 high. In the fights of a
+// world the bars mostly stand between 10 and 75 (a tenth of the time lower, a tenth higher),
+// seldom above 100: that stretch of the track is lit and finely marked, the rest only sparsely.
+constexpr int BarBase = 370;
+constexpr int UsualLow = 10, UsualHigh = 75;
+
+void BarScale(Image& screen, int barX)
+{
+    const float x = static_cast<float>(barX);
+    auto level = [](int v) { return static_cast<float>(BarBase - v); };
+    // The usual stretch glows faintly behind the bar, fading out at both ends.
+    for (int v = UsualLow - 4; v <= UsualHigh + 8; ++v) {
+        const float fadeIn = static_cast<float>(v - UsualLow + 4) / 8.f, fadeOut = static_cast<float>(UsualHigh + 8 - v) / 16.f;
+        const float in = std::clamp(std::min(fadeIn, fadeOut), 0.f, 1.f);
+        const paint::Rgba glow = paint::Color(160, 128, 72, static_cast<int>(std::lround(70 * in)));
+        paint::RoundRect(screen, x - 1, level(v), 16, 1, 0, glow, glow);
+    }
+    // Guide lines across the track, so a bar's top is read against the marks beside it.
+    for (int v : {25, 50, 100}) {
+        paint::RoundRect(screen, x - 2, level(v), 18, 1, 0, paint::Color(210, 180, 110, v == 100 ? 40 : 60),
+                         paint::Color(210, 180, 110, v == 100 ? 40 : 60));
+    }
+    // The ruler: every 5 up to 50, every 10 up to 100, then only 150 and 200.
+    for (int v = 0; v <= 200; v += 5) {
+        if ((v > 50 && v % 10 != 0) || (v > 100 && v % 50 != 0)) continue;
+        const bool major = v % 50 == 0, middle = v == 25 || v == 75;
+        const float length = major ? 6.f : (middle ? 5.f : 3.f);
+        const int alpha = v > 100 ? 120 : (major || middle ? 235 : 190);
+        const paint::Rgba colour = paint::Color(225, 190, 112, alpha);
+        paint::RoundRect(screen, x + 18, level(v), length, 1, 0, colour, colour);
+    }
+}
+
 void SpeedButton(Image& image, int x, int y, const std::string& label)
 {
     paint::Panel(image, x, y, 78, 40, 7, paint::Color(120, 22, 24));
@@ -282,11 +316,7 @@ bool MakeFightScreen(const std::string& gfx)
     const int barX[6] = {519, 569, 619, 669, 719, 769};
     for (int i = 0; i < 6; ++i) {
         paint::Inset(screen, barX[i] - 3, 168, 20, 205, 3);
-        for (int t = 0; t <= 10; ++t) {
-            const int ty = 370 - 20 * t;
-            paint::RoundRect(screen, static_cast<float>(barX[i] + 18), static_cast<float>(ty), t % 5 == 0 ? 6.f : 3.f, 1,
-                             0, paint::Color(210, 180, 110, 200), paint::Color(210, 180, 110, 200));
-        }
+        BarScale(screen, barX[i]);
         const double ix = barX[i] - 8, iy = 380;
         type::WithCairo(screen, [&](cairo_t* cr) {
             if (i % 3 == 0) DrawLightning(cr, ix, iy, 28);

@@ -1,0 +1,22 @@
+#include "game/career/run_state.h"
+
+#include "game/career/contracts.h"
+#include "game/career/search_list.h"
+#include "game/fight/fight_result.h"
+#include "game/fight/fight_state.h"
+#include "game/world/messages.h"
+#include "game/world/random.h"
+#include "game/world/sound_queue.h"
+#include "game/world/tables.h"
+
+void ResetRunState()
+{
+    ResetTables();
+    ResetMessages();
+    DropQueuedSounds();
+    SeedRandom(0);
+    ResetFightState();
+    ResetFightResult();
+    ResetSearch();
+    ResetContracts();
+}
