@@ -299,12 +299,7 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     skin.ink = 1;
     skin.fine = true;
     const int skinM = scene.AddMaterial(skin);
-    Material lips;
-    lips.color = female ? face.lipstick : Mix(face.skin * Vec3(0.8f, 0.55f, 0.52f), face.lips, 0.7f);
-    lips.color2 = lips.color * 0.8f;
-    lips.texture = Texture::Skin;
-    lips.specular = female ? 0.7f : 0.18f;
-    lips.shininess = female ? 50 : 16;
+    Material lips = render3d::Surface(female ? face.lipstick : Mix(face.skin * Vec3(0.8f, 0.55f, 0.52f), face.lips, 0.7f), lips.color * 0.8f, Texture::Skin, female ? 0.7f : 0.18f, female ? 50 : 16);
     lips.scatter = Vec3(0.2f, 0.05f, 0.04f);
     {
         // Darker where the lips meet, the lower one catching light along its top.
@@ -325,14 +320,8 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     lips.ink = 1;
     lips.fine = true;
     const int lipM = scene.AddMaterial(lips);
-    Material hair;
-    hair.color = face.hair;
-    hair.color2 = face.hair * 0.45f;
-    hair.texture = Texture::Hair;
+    Material hair = render3d::Surface(face.hair, face.hair * 0.45f, Texture::Hair, 0.35f, 18, 0.2f);
     hair.textureScale = style == HairStyle::Afro || style == HairStyle::Twists ? 5.0f : 2.5f;
-    hair.specular = 0.35f;
-    hair.shininess = 18;
-    hair.sheen = 0.2f;
     hair.ink = 1;
     hair.fine = true;
     const int hairM = scene.AddMaterial(hair);
@@ -542,12 +531,8 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     if (face.beard == Beard::Goatee || face.beard == Beard::Full) s.S(L({0, 7.7f, -10.0f}), 2.15f * face.chin, hairM, 0.9f);
     // A plaster stuck over a cut: two strips crossed.
     if (face.plaster > 0) {
-        Material tape;
-        tape.color = Rgb(232, 214, 184);
-        tape.color2 = Rgb(200, 180, 150);
-        tape.texture = Texture::Fabric;
+        Material tape = render3d::Surface(Rgb(232, 214, 184), Rgb(200, 180, 150), Texture::Fabric, 0.1f, 16);
         tape.textureScale = 4;
-        tape.specular = 0.1f;
         tape.ink = 2;
         const int tapeM = scene.AddMaterial(tape);
         const Vec3 spots[3] = {{-3.0f, 9.55f, 3.2f}, {0.0f, 10.15f, -1.0f}, {-4.6f, 7.6f, -1.2f}};
@@ -582,49 +567,49 @@ void AddTrunk(Scene& scene, const Joints& j, float bulk, float d, int m)
     }
 }
 
-Boxer BlueBoxer()
+namespace {
+
+// A boxer's colours, each as display bytes.
+struct Colours {
+    int skin[3], shade[3], lips[3], hair[3], eyes[3];
+    int gloves[3], glovesShade[3], trunks[3], trunksShade[3], trim[3], boots[3], laces[3];
+};
+
+Vec3 Bytes(const int (&c)[3]) { return Rgb(c[0], c[1], c[2]); }
+
+Boxer Dressed(const Colours& c)
 {
     Boxer b;
-    b.face.skin = Rgb(150, 98, 68);
-    b.face.skinShade = Rgb(112, 68, 46);
-    b.face.lips = Rgb(84, 42, 40);
-    b.face.hair = Rgb(22, 16, 14);
-    b.face.beardColour = b.face.hair;
-    b.face.eyes = Rgb(58, 34, 20);
+    b.face.skin = Bytes(c.skin);
+    b.face.skinShade = Bytes(c.shade);
+    b.face.lips = Bytes(c.lips);
+    b.face.hair = b.face.beardColour = Bytes(c.hair);
+    b.face.eyes = Bytes(c.eyes);
+    b.kit = Kit{Bytes(c.gloves), Bytes(c.glovesShade), Bytes(c.trunks), Bytes(c.trunksShade), Bytes(c.trim), Bytes(c.boots), Bytes(c.laces)};
+    return b;
+}
+
+}  // namespace
+
+Boxer BlueBoxer()
+{
+    Boxer b = Dressed({{150, 98, 68}, {112, 68, 46}, {84, 42, 40}, {22, 16, 14}, {58, 34, 20},
+                       {26, 72, 210}, {10, 30, 120}, {22, 54, 160}, {10, 24, 84}, {238, 236, 228}, {232, 230, 224}, {30, 60, 170}});
     b.face.hairStyle = HairStyle::Buzz;
     b.face.stubble = 0.6f;
     b.face.noseWidth = 1.15f;
     b.face.lipsFull = 1.15f;
-    b.kit.gloves = Rgb(26, 72, 210);
-    b.kit.glovesShade = Rgb(10, 30, 120);
-    b.kit.trunks = Rgb(22, 54, 160);
-    b.kit.trunksShade = Rgb(10, 24, 84);
-    b.kit.trim = Rgb(238, 236, 228);
-    b.kit.boots = Rgb(232, 230, 224);
-    b.kit.laces = Rgb(30, 60, 170);
     return b;
 }
 
 Boxer RedBoxer()
 {
-    Boxer b;
-    b.face.skin = Rgb(218, 166, 130);
-    b.face.skinShade = Rgb(176, 116, 86);
-    b.face.lips = Rgb(160, 80, 76);
-    b.face.hair = Rgb(52, 34, 24);
-    b.face.beardColour = b.face.hair;
-    b.face.eyes = Rgb(70, 50, 30);
+    Boxer b = Dressed({{218, 166, 130}, {176, 116, 86}, {160, 80, 76}, {52, 34, 24}, {70, 50, 30},
+                       {205, 22, 20}, {120, 8, 10}, {150, 16, 22}, {84, 8, 12}, {236, 214, 150}, {110, 18, 22}, {236, 214, 150}});
     b.face.hairStyle = HairStyle::Crop;
     b.face.stubble = 0.9f;
     b.face.jaw = 1.08f;
     b.face.noseCrook = 0.35f;
-    b.kit.gloves = Rgb(205, 22, 20);
-    b.kit.glovesShade = Rgb(120, 8, 10);
-    b.kit.trunks = Rgb(150, 16, 22);
-    b.kit.trunksShade = Rgb(84, 8, 12);
-    b.kit.trim = Rgb(236, 214, 150);
-    b.kit.boots = Rgb(110, 18, 22);
-    b.kit.laces = Rgb(236, 214, 150);
     return b;
 }
 
@@ -764,13 +749,7 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
     };
     trunksMat.ink = 2;
     const int trunksM = scene.AddMaterial(trunksMat);
-    Material bandMat;
-    bandMat.color = kit.trim;
-    bandMat.color2 = kit.trim * 0.8f;
-    bandMat.texture = Texture::Satin;
-    bandMat.specular = 0.7f;
-    bandMat.shininess = 30;
-    bandMat.sheen = 0.4f;
+    Material bandMat = render3d::Surface(kit.trim, kit.trim * 0.8f, Texture::Satin, 0.7f, 30, 0.4f);
     const Vec3 bandTrim = kit.trunks;
     bandMat.paint = [pelvisLocal, pelvisAt, trim, bandTrim](const Vec3& p) {
         const Vec3 q = pelvisLocal.Apply(p - pelvisAt);
@@ -815,12 +794,7 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
             // Boots, laced up the front.
             if (pose.boots) {
                 scene.BeginGroup();
-                Material bootMat;
-                bootMat.color = kit.boots;
-                bootMat.color2 = kit.boots * 0.7f;
-                bootMat.specular = 0.6f;
-                bootMat.shininess = 40;
-                bootMat.sheen = 0.2f;
+                Material bootMat = render3d::Surface(kit.boots, kit.boots * 0.7f, Texture::None, 0.6f, 40, 0.2f);
                 const Vec3 up = Normalize(knee - ankle);
                 const Vec3 fwd = Normalize(body.Dir(Mat3::RotateZ(pose.footYaw[side]).Apply(Vec3(0, 1, 0))));
                 const Vec3 leather = kit.boots, laces = kit.laces;
@@ -919,22 +893,11 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
     }
     AddHead(scene, j.head, boxer.face, gaze);
     // Forearms, each with a copy of its elbow so the joint stays smooth.
-    Material gloveMat;
-    gloveMat.color = kit.gloves;
-    gloveMat.color2 = kit.glovesShade;
-    gloveMat.texture = Texture::Leather;
+    Material gloveMat = render3d::Surface(kit.gloves, kit.glovesShade, Texture::Leather, 1.1f, 55, 0.25f);
     gloveMat.textureScale = 0.6f;
-    gloveMat.specular = 1.1f;
-    gloveMat.shininess = 55;
-    gloveMat.sheen = 0.25f;
     gloveMat.ink = 3;
     const int glove = scene.AddMaterial(gloveMat);
-    Material cuffMat;
-    cuffMat.color = kit.trim;
-    cuffMat.color2 = kit.trim * 0.85f;
-    cuffMat.texture = Texture::Leather;
-    cuffMat.specular = 0.5f;
-    cuffMat.shininess = 30;
+    Material cuffMat = render3d::Surface(kit.trim, kit.trim * 0.85f, Texture::Leather, 0.5f, 30);
     cuffMat.ink = 3;
     const int cuff = scene.AddMaterial(cuffMat);
     for (int side = 0; side < 2; ++side) {

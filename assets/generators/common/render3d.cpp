@@ -469,6 +469,28 @@ Mat3 Mat3::FromAxes(const Vec3& xa, const Vec3& ya, const Vec3& za)
     return m;
 }
 
+Material Surface(const Vec3& colour, const Vec3& colour2, Texture texture, float specular, float shininess, float sheen)
+{
+    Material m;
+    m.color = colour;
+    m.color2 = colour2;
+    m.texture = texture;
+    m.specular = specular;
+    m.shininess = shininess;
+    m.sheen = sheen;
+    return m;
+}
+
+Light Lamp(const Vec3& direction, const Vec3& colour, bool shadows, float softness)
+{
+    Light l;
+    l.direction = direction;
+    l.color = colour;
+    l.shadows = shadows;
+    l.softness = softness;
+    return l;
+}
+
 Vec3 Rgb(float r, float g, float b)
 {
     return {std::pow(Clamp01(r), 2.2f), std::pow(Clamp01(g), 2.2f), std::pow(Clamp01(b), 2.2f)};

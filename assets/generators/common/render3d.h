@@ -80,6 +80,9 @@ struct Material {
     std::function<float(const Vec3&)> gloss;
 };
 
+// A material of one colour (two, for a texture) with the shine it takes from the lamps.
+Material Surface(const Vec3& colour, const Vec3& colour2, Texture texture, float specular, float shininess, float sheen = 0);
+
 enum class ShapeKind : uint8_t { Sphere, Ellipsoid, Capsule, RoundBox, Cylinder, Plane, Torus };
 
 struct Shape {
@@ -146,6 +149,9 @@ struct Light {
     bool shadows = true;
     float softness = 8;       // higher is harder
 };
+
+// A lamp from this direction, casting soft shadows unless told not to.
+Light Lamp(const Vec3& direction, const Vec3& colour, bool shadows = true, float softness = 8);
 
 struct Camera {
     bool orthographic = true;

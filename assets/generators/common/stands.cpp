@@ -447,6 +447,21 @@ void Blur(cairo_surface_t* surface, double radius)
 
 }  // namespace
 
+StandsView Behind(double frontY, double backY, double frontSize, double backSize, int rows, double light, uint32_t seed)
+{
+    StandsView v;
+    v.frontY = frontY;
+    v.backY = backY;
+    v.frontSize = frontSize;
+    v.backSize = backSize;
+    v.rows = rows;
+    v.light = light;
+    v.focusBlur = 3;
+    v.backBlur = 2;
+    v.seed = seed;
+    return v;
+}
+
 Image PaintStands(const StandsView& v)
 {
     cairo_surface_t* hall = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, v.width, v.height);

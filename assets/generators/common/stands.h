@@ -18,5 +18,9 @@ struct StandsView {
     uint32_t seed = 1;
     bool flashes = true;
 };
+// Rows behind the action, out of focus: the nearest at frontY with heads frontSize across,
+// the furthest at backY with heads backSize, in a picture of 800 x 600.
+StandsView Behind(double frontY, double backY, double frontSize, double backSize, int rows, double light, uint32_t seed);
+
 // The crowd in the stands, painted from the back row forward; opaque.
 Image PaintStands(const StandsView& view);

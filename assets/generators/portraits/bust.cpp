@@ -37,27 +37,8 @@ figure::Face FaceOf(const Traits& t, int number)
     f.hair = Linear(t.hair);
     f.beardColour = Linear(t.beardColour);
     f.eyes = Linear(t.eyes);
-    switch (t.hairStyle) {
-    case Hair::Shaved: f.hairStyle = figure::HairStyle::Shaved; break;
-    case Hair::Buzz: f.hairStyle = figure::HairStyle::Buzz; break;
-    case Hair::Crop: f.hairStyle = figure::HairStyle::Crop; break;
-    case Hair::Afro: f.hairStyle = figure::HairStyle::Afro; break;
-    case Hair::Cornrows: f.hairStyle = figure::HairStyle::Cornrows; break;
-    case Hair::Receding: f.hairStyle = figure::HairStyle::Receding; break;
-    case Hair::Mohawk: f.hairStyle = figure::HairStyle::Mohawk; break;
-    case Hair::HighTop: f.hairStyle = figure::HairStyle::HighTop; break;
-    case Hair::Twists: f.hairStyle = figure::HairStyle::Twists; break;
-    case Hair::Swept: f.hairStyle = figure::HairStyle::Swept; break;
-    case Hair::Bald: f.hairStyle = figure::HairStyle::Bald; break;
-    }
-    switch (t.beard) {
-    case Beard::None: f.beard = figure::Beard::None; break;
-    case Beard::Stubble: f.beard = figure::Beard::Stubble; break;
-    case Beard::Moustache: f.beard = figure::Beard::Moustache; break;
-    case Beard::Goatee: f.beard = figure::Beard::Goatee; break;
-    case Beard::Full: f.beard = figure::Beard::Full; break;
-    case Beard::ChinStrap: f.beard = figure::Beard::ChinStrap; break;
-    }
+    f.hairStyle = t.hairStyle;
+    f.beard = t.beard;
     f.stubble = t.beard == Beard::Stubble ? 0.95f : 0.35f;
     // The painted traits, widened so that no two of the 38 share a face.
     f.width = Span(t.headWidth, 48, 54, 0.92f, 1.08f);
@@ -110,14 +91,8 @@ void Strip(render3d::Scene& scene, const figure::Frame& chest, const std::vector
 void AddWear(render3d::Scene& scene, const Traits& t, const figure::Joints& j, float bulk)
 {
     if (t.wear == Wear::Bare) return;
-    Material cloth;
-    cloth.color = Linear(t.cloth);
-    cloth.color2 = Linear(Scale(t.cloth, 0.7));
-    cloth.texture = t.wear == Wear::Robe ? Texture::Satin : Texture::Fabric;
+    Material cloth = render3d::Surface(Linear(t.cloth), Linear(Scale(t.cloth, 0.7)), t.wear == Wear::Robe ? Texture::Satin : Texture::Fabric, t.wear == Wear::Robe ? 0.9f : 0.08f, t.wear == Wear::Robe ? 30 : 6, t.wear == Wear::Robe ? 0.6f : 0.3f);
     cloth.textureScale = t.wear == Wear::Towel ? 3.f : 1.f;
-    cloth.specular = t.wear == Wear::Robe ? 0.9f : 0.08f;
-    cloth.shininess = t.wear == Wear::Robe ? 30 : 6;
-    cloth.sheen = t.wear == Wear::Robe ? 0.6f : 0.3f;
     cloth.ink = 2;
     const int clothM = scene.AddMaterial(cloth);
     Material trim = cloth;
@@ -326,19 +301,13 @@ Image PaintPortrait(const Traits& t, int number)
     scene.Finish();
     render3d::Settings st;
     st.samples = 3;
-    render3d::Light key;
-    key.direction = Vec3(-1.0f, -0.4f, 0.7f);
-    key.color = Vec3(1.35f, 1.22f, 1.05f);
-    key.softness = 10;
+    const render3d::Light key = render3d::Lamp(Vec3(-1.0f, -0.4f, 0.7f), Vec3(1.35f, 1.22f, 1.05f), true, 10);
     render3d::Light rim;
     rim.direction = Vec3(0.9f, 0.7f, 0.4f);
     const Vec3 cool(0.55f, 0.7f, 1.0f), warmRim(1.0f, 0.72f, 0.45f);
     rim.color = render3d::Mix(cool, warmRim, static_cast<float>(t.rimWarm)) * 0.9f;
     rim.shadows = false;
-    render3d::Light fill;
-    fill.direction = Vec3(0.6f, -0.9f, 0.1f);
-    fill.color = Vec3(0.14f, 0.14f, 0.17f);
-    fill.shadows = false;
+    const render3d::Light fill = render3d::Lamp(Vec3(0.6f, -0.9f, 0.1f), Vec3(0.14f, 0.14f, 0.17f), false);
     st.lights = {key, rim, fill};
     st.ambient = Vec3(0.1f, 0.095f, 0.11f);
     st.ambientGround = Vec3(0.08f, 0.06f, 0.05f);

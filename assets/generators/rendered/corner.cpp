@@ -27,13 +27,7 @@ constexpr double Pi = 3.14159265358979;
 int AddSimple(render3d::Scene& scene, const Vec3& colour, float specular, float shininess, Texture texture = Texture::None,
               float sheen = 0)
 {
-    Material m;
-    m.color = colour;
-    m.color2 = colour * 0.7f;
-    m.texture = texture;
-    m.specular = specular;
-    m.shininess = shininess;
-    m.sheen = sheen;
+    Material m = render3d::Surface(colour, colour * 0.7f, texture, specular, shininess, sheen);
     return scene.AddMaterial(m);
 }
 
@@ -128,37 +122,19 @@ CornerScene RenderCornerScene()
     scene.Finish();
     render3d::Settings st;
     st.samples = 3;
-    render3d::Light key;
-    key.direction = Vec3(-0.5f, -0.8f, 1.0f);
-    key.color = Vec3(1.3f, 1.2f, 1.05f);
-    key.softness = 10;
-    render3d::Light rim;
-    rim.direction = Vec3(0.7f, 1, 0.6f);
-    rim.color = Vec3(0.6f, 0.65f, 0.95f);
-    rim.shadows = false;
+    const render3d::Light key = render3d::Lamp(Vec3(-0.5f, -0.8f, 1.0f), Vec3(1.3f, 1.2f, 1.05f), true, 10);
+    const render3d::Light rim = render3d::Lamp(Vec3(0.7f, 1, 0.6f), Vec3(0.6f, 0.65f, 0.95f), false);
     render3d::Light rim2 = rim;
     rim2.direction = Vec3(-0.8f, 1, 0.5f);
     rim2.color = Vec3(0.9f, 0.7f, 0.5f);
     // A soft front lamp keeps her face out of her own hair's shadow.
-    render3d::Light front;
-    front.direction = Vec3(0.2f, -1, 0.25f);
-    front.color = Vec3(0.4f, 0.38f, 0.36f);
-    front.shadows = false;
+    const render3d::Light front = render3d::Lamp(Vec3(0.2f, -1, 0.25f), Vec3(0.4f, 0.38f, 0.36f), false);
     st.lights = {key, rim, rim2, front};
     st.ambient = Vec3(0.12f, 0.11f, 0.13f);
     st.ambientGround = Vec3(0.1f, 0.09f, 0.08f);
     const Image ring = render3d::Render(scene, CornerCamera(), 800, 600, st, 8, &out.layers);
-    StandsView v;
-    v.frontY = 440;
-    v.backY = 110;
-    v.frontSize = 10;
-    v.backSize = 3.2;
-    v.rows = 11;
-    v.focusBlur = 3;
-    v.backBlur = 2;
-    v.light = 0.55;
+    StandsView v = Behind(440, 110, 10, 3.2, 11, 0.55, 21);
     v.ringX = 0.52;
-    v.seed = 21;
     out.picture = PaintStands(v);
     type::Blend(out.picture, ring, 0, 0);
     const std::vector<uint8_t> strokes = finish::StrokeSizes(ring, out.layers, scene, 2);

@@ -15,18 +15,9 @@ render3d::Settings StudioLight()
 {
     render3d::Settings st;
     st.samples = 3;
-    render3d::Light key;
-    key.direction = Vec3(-0.6f, -0.8f, 0.6f);
-    key.color = Vec3(1.3f, 1.2f, 1.05f);
-    key.softness = 12;
-    render3d::Light fill;
-    fill.direction = Vec3(0.8f, -0.6f, 0.1f);
-    fill.color = Vec3(0.25f, 0.27f, 0.34f);
-    fill.shadows = false;
-    render3d::Light rim;
-    rim.direction = Vec3(0.7f, 0.8f, 0.4f);
-    rim.color = Vec3(0.75f, 0.7f, 0.65f);
-    rim.shadows = false;
+    const render3d::Light key = render3d::Lamp(Vec3(-0.6f, -0.8f, 0.6f), Vec3(1.3f, 1.2f, 1.05f), true, 12);
+    const render3d::Light fill = render3d::Lamp(Vec3(0.8f, -0.6f, 0.1f), Vec3(0.25f, 0.27f, 0.34f), false);
+    const render3d::Light rim = render3d::Lamp(Vec3(0.7f, 0.8f, 0.4f), Vec3(0.75f, 0.7f, 0.65f), false);
     st.lights = {key, fill, rim};
     st.ambient = Vec3(0.14f, 0.13f, 0.15f);
     st.ambientGround = Vec3(0.06f, 0.05f, 0.05f);

@@ -60,26 +60,12 @@ void AddRing(render3d::Scene& scene, float half)
     const Vec3 colours[3] = {Rgb(30, 60, 170), Rgb(232, 230, 224), Rgb(190, 24, 26)};
     int ropeM[3];
     for (int k = 0; k < 3; ++k) {
-        Material rope;
-        rope.color = colours[k];
-        rope.specular = 0.6f;
-        rope.shininess = 40;
-        rope.sheen = 0.25f;
+        Material rope = render3d::Surface(colours[k], Vec3(0.3f, 0.3f, 0.3f), Texture::None, 0.6f, 40, 0.25f);
         ropeM[k] = scene.AddMaterial(rope);
     }
-    Material post;
-    post.color = Rgb(190, 190, 196);
-    post.color2 = Rgb(120, 120, 126);
-    post.texture = Texture::Metal;
-    post.specular = 1.2f;
-    post.shininess = 80;
+    Material post = render3d::Surface(Rgb(190, 190, 196), Rgb(120, 120, 126), Texture::Metal, 1.2f, 80);
     const int postM = scene.AddMaterial(post);
-    Material pad;
-    pad.color = Rgb(170, 20, 24);
-    pad.color2 = Rgb(110, 10, 14);
-    pad.texture = Texture::Leather;
-    pad.specular = 0.6f;
-    pad.shininess = 40;
+    Material pad = render3d::Surface(Rgb(170, 20, 24), Rgb(110, 10, 14), Texture::Leather, 0.6f, 40);
     const int padM = scene.AddMaterial(pad);
     scene.Box(Vec3(0, 0, -5), Vec3(half + 30, half + 30, 5), 2, canvasM);
     scene.Box(Vec3(0, 0, -40), Vec3(half + 40, half + 40, 30), 1, apronM);
@@ -138,18 +124,9 @@ render3d::Settings RingLamps(const Vec3& key, const Vec3& rimLeft, const Vec3& r
 {
     render3d::Settings st;
     st.samples = 3;
-    render3d::Light k;
-    k.direction = key;
-    k.color = Vec3(1.45f, 1.3f, 1.1f);
-    k.softness = 9;
-    render3d::Light a;
-    a.direction = rimLeft;
-    a.color = Vec3(0.55f, 0.65f, 1.0f);
-    a.shadows = false;
-    render3d::Light b;
-    b.direction = rimRight;
-    b.color = Vec3(1.0f, 0.75f, 0.5f);
-    b.shadows = false;
+    const render3d::Light k = render3d::Lamp(key, Vec3(1.45f, 1.3f, 1.1f), true, 9);
+    const render3d::Light a = render3d::Lamp(rimLeft, Vec3(0.55f, 0.65f, 1.0f), false);
+    const render3d::Light b = render3d::Lamp(rimRight, Vec3(1.0f, 0.75f, 0.5f), false);
     st.lights = {k, a, b};
     st.ambient = Vec3(0.11f, 0.1f, 0.12f);
     st.ambientGround = Vec3(0.12f, 0.1f, 0.09f);
@@ -217,15 +194,7 @@ bool Victory(const std::string& gfx)
     figure::AddBoxer(scene, p, blue, eye + Vec3(0, 0, 30));
     shot.camera = LookAt(eye, Vec3(0, 0, 150), 1.5f, 0.52f);
     shot.light = RingLamps(Vec3(-0.35f, -0.8f, 1.1f), Vec3(-0.8f, 0.9f, 0.5f), Vec3(0.9f, 0.8f, 0.4f));
-    shot.stands.frontY = 470;
-    shot.stands.backY = 150;
-    shot.stands.frontSize = 11;
-    shot.stands.backSize = 3.5;
-    shot.stands.rows = 10;
-    shot.stands.focusBlur = 3;
-    shot.stands.backBlur = 2;
-    shot.stands.light = 0.6;
-    shot.stands.seed = 3;
+    shot.stands = Behind(470, 150, 11, 3.5, 10, 0.6, 3);
     shot.headline = "VICTORY";
     shot.r = 0.95, shot.g = 0.7, shot.b = 0.15;
     return WriteResult(scene, shot, gfx + "/VICTORY.jpg");
@@ -264,15 +233,7 @@ bool Draw(const std::string& gfx)
     const Vec3 eye(10, -215, 150);
     shot.camera = LookAt(eye, Vec3(0, 0, 134), 1.85f, 0.5f);
     shot.light = RingLamps(Vec3(0.15f, -0.6f, 1.1f), Vec3(-1, 0.6f, 0.4f), Vec3(1, 0.6f, 0.4f));
-    shot.stands.frontY = 450;
-    shot.stands.backY = 160;
-    shot.stands.frontSize = 10;
-    shot.stands.backSize = 3.5;
-    shot.stands.rows = 10;
-    shot.stands.focusBlur = 3;
-    shot.stands.backBlur = 2;
-    shot.stands.light = 0.5;
-    shot.stands.seed = 5;
+    shot.stands = Behind(450, 160, 10, 3.5, 10, 0.5, 5);
     shot.headline = "DRAW";
     shot.r = 0.75, shot.g = 0.78, shot.b = 0.85;
     return WriteResult(scene, shot, gfx + "/DRAW.jpg");
@@ -323,15 +284,7 @@ bool Lost(const std::string& gfx)
     const Vec3 eye(30, -190, 95);
     shot.camera = LookAt(eye, Vec3(0, 110, 62), 1.55f, 0.5f);
     shot.light = RingLamps(Vec3(-0.3f, -0.5f, 1.1f), Vec3(-0.9f, 0.8f, 0.5f), Vec3(0.9f, 0.7f, 0.4f));
-    shot.stands.frontY = 330;
-    shot.stands.backY = 90;
-    shot.stands.frontSize = 9;
-    shot.stands.backSize = 3;
-    shot.stands.rows = 10;
-    shot.stands.focusBlur = 3;
-    shot.stands.backBlur = 2;
-    shot.stands.light = 0.5;
-    shot.stands.seed = 9;
+    shot.stands = Behind(330, 90, 9, 3, 10, 0.5, 9);
     shot.headline = "DEFEAT";
     shot.r = 0.8, shot.g = 0.08, shot.b = 0.05;
     return WriteResult(scene, shot, gfx + "/LOST.jpg");
@@ -348,12 +301,7 @@ Image EventTile()
 Image Coins()
 {
     render3d::Scene scene;
-    Material gold;
-    gold.color = Rgb(240, 190, 60);
-    gold.color2 = Rgb(170, 120, 30);
-    gold.texture = Texture::Metal;
-    gold.specular = 1.4f;
-    gold.shininess = 60;
+    Material gold = render3d::Surface(Rgb(240, 190, 60), Rgb(170, 120, 30), Texture::Metal, 1.4f, 60);
     const int g = scene.AddMaterial(gold);
     const float stacks[3][3] = {{-7, 2, 6}, {6, 0, 8}, {0, -6, 4}};
     for (const auto& s : stacks) {
@@ -373,9 +321,7 @@ Image Coins()
     cam.focal = 2.6f;
     render3d::Settings st;
     st.samples = 4;
-    render3d::Light key;
-    key.direction = Vec3(-0.5f, -0.7f, 0.8f);
-    key.color = Vec3(1.3f, 1.2f, 1.0f);
+    const render3d::Light key = render3d::Lamp(Vec3(-0.5f, -0.7f, 0.8f), Vec3(1.3f, 1.2f, 1.0f));
     st.lights = {key};
     st.ambient = Vec3(0.25f, 0.22f, 0.2f);
     return render3d::Render(scene, cam, 56, 56, st);

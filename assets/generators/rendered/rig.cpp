@@ -102,37 +102,14 @@ Look BlueCorner()
 
 void AddBoxer(Scene& scene, const Pose& pose, const Look& look)
 {
-    Material skinM;
-    skinM.color = look.skin;
-    skinM.color2 = look.skinShade;
-    skinM.texture = Texture::Skin;
-    skinM.specular = 0.18f;
-    skinM.shininess = 18;
-    skinM.sheen = 0.22f;
+    Material skinM = render3d::Surface(look.skin, look.skinShade, Texture::Skin, 0.18f, 18, 0.22f);
     const int skin = scene.AddMaterial(skinM);
-    Material hairM;
-    hairM.color = look.hair;
-    hairM.color2 = look.hairShade;
-    hairM.texture = Texture::Hair;
+    Material hairM = render3d::Surface(look.hair, look.hairShade, Texture::Hair, 0.15f, 12);
     hairM.textureScale = 1.5f;
-    hairM.specular = 0.15f;
-    hairM.shininess = 12;
     const int hair = scene.AddMaterial(hairM);
-    Material gloveM;
-    gloveM.color = look.gloves;
-    gloveM.color2 = look.glovesShade;
-    gloveM.texture = Texture::Leather;
-    gloveM.specular = 0.9f;
-    gloveM.shininess = 70;
-    gloveM.sheen = 0.15f;
+    Material gloveM = render3d::Surface(look.gloves, look.glovesShade, Texture::Leather, 0.9f, 70, 0.15f);
     const int glove = scene.AddMaterial(gloveM);
-    Material shortsM;
-    shortsM.color = look.shorts;
-    shortsM.color2 = look.shortsShade;
-    shortsM.texture = Texture::Satin;
-    shortsM.specular = 0.7f;
-    shortsM.shininess = 28;
-    shortsM.sheen = 0.55f;
+    Material shortsM = render3d::Surface(look.shorts, look.shortsShade, Texture::Satin, 0.7f, 28, 0.55f);
     const int shorts = scene.AddMaterial(shortsM);
     Material trimM = shortsM;
     trimM.color = look.trim;
@@ -142,12 +119,7 @@ void AddBoxer(Scene& scene, const Pose& pose, const Look& look)
     bandM.color = Mix(look.shorts, look.trim, 0.45f);
     bandM.texture = Texture::None;
     const int band = scene.AddMaterial(bandM);
-    Material bootM;
-    bootM.color = look.boots;
-    bootM.color2 = look.boots * 0.6f;
-    bootM.texture = Texture::Leather;
-    bootM.specular = 0.5f;
-    bootM.shininess = 40;
+    Material bootM = render3d::Surface(look.boots, look.boots * 0.6f, Texture::Leather, 0.5f, 40);
     const int boot = scene.AddMaterial(bootM);
     Material darkM;
     darkM.color = Rgb(20, 14, 12);

@@ -17,14 +17,8 @@ render3d::Settings IconLight()
 {
     render3d::Settings s;
     s.samples = 4;
-    render3d::Light key;
-    key.direction = Vec3(-0.5f, -0.8f, 0.6f);
-    key.color = Vec3(1.2f, 1.15f, 1.05f);
-    key.shadows = false;
-    render3d::Light rim;
-    rim.direction = Vec3(0.8f, 0.2f, -0.3f);
-    rim.color = Vec3(0.35f, 0.35f, 0.45f);
-    rim.shadows = false;
+    const render3d::Light key = render3d::Lamp(Vec3(-0.5f, -0.8f, 0.6f), Vec3(1.2f, 1.15f, 1.05f), false);
+    const render3d::Light rim = render3d::Lamp(Vec3(0.8f, 0.2f, -0.3f), Vec3(0.35f, 0.35f, 0.45f), false);
     s.lights = {key, rim};
     s.ambient = Vec3(0.3f, 0.3f, 0.32f);
     return s;
@@ -47,12 +41,7 @@ render3d::Camera FrontCamera(float halfWidth)
 Image RenderGloveIcon(bool red, int size)
 {
     render3d::Scene scene;
-    Material m;
-    m.color = red ? Rgb(210, 24, 22) : Rgb(26, 72, 220);
-    m.color2 = red ? Rgb(120, 8, 10) : Rgb(10, 30, 120);
-    m.texture = Texture::Leather;
-    m.specular = 1.0f;
-    m.shininess = 60;
+    Material m = render3d::Surface(red ? Rgb(210, 24, 22) : Rgb(26, 72, 220), red ? Rgb(120, 8, 10) : Rgb(10, 30, 120), Texture::Leather, 1.0f, 60);
     const int glove = scene.AddMaterial(m);
     Material cuff;
     cuff.color = Rgb(240, 236, 226);
@@ -69,12 +58,7 @@ Image RenderGloveIcon(bool red, int size)
 Image RenderBootIcon(int size)
 {
     render3d::Scene scene;
-    Material m;
-    m.color = Rgb(236, 232, 222);
-    m.color2 = Rgb(170, 166, 160);
-    m.texture = Texture::Leather;
-    m.specular = 0.6f;
-    m.shininess = 40;
+    Material m = render3d::Surface(Rgb(236, 232, 222), Rgb(170, 166, 160), Texture::Leather, 0.6f, 40);
     const int boot = scene.AddMaterial(m);
     Material sole;
     sole.color = Rgb(40, 30, 26);

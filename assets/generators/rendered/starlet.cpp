@@ -66,14 +66,8 @@ Face CardGirlFace()
 int AddCardGirl(Scene& scene, const Pose& poseIn, const Card& card, const Vec3& gaze)
 {
     const Face face = CardGirlFace();
-    Material skinMat;
-    skinMat.color = face.skin;
-    skinMat.color2 = face.skinShade;
-    skinMat.texture = Texture::Skin;
+    Material skinMat = render3d::Surface(face.skin, face.skinShade, Texture::Skin, 0.22f, 24, 0.25f);
     skinMat.textureScale = 0.6f;
-    skinMat.specular = 0.22f;
-    skinMat.shininess = 24;
-    skinMat.sheen = 0.25f;
     skinMat.scatter = Vec3(0.3f, 0.1f, 0.06f);
     skinMat.ink = 1;
     const int skin = scene.AddMaterial(skinMat);
@@ -89,14 +83,8 @@ int AddCardGirl(Scene& scene, const Pose& poseIn, const Card& card, const Vec3& 
     };
     dressMat.ink = 2;
     const int dress = scene.AddMaterial(dressMat);
-    Material hairMat;
-    hairMat.color = Rgb(236, 200, 128);
-    hairMat.color2 = Rgb(150, 100, 48);
-    hairMat.texture = Texture::Hair;
+    Material hairMat = render3d::Surface(Rgb(236, 200, 128), Rgb(150, 100, 48), Texture::Hair, 0.7f, 34, 0.35f);
     hairMat.textureScale = 1.6f;
-    hairMat.specular = 0.7f;
-    hairMat.shininess = 34;
-    hairMat.sheen = 0.35f;
     hairMat.ink = 1;
     const int hair = scene.AddMaterial(hairMat);
     Material cardMat;
