@@ -108,6 +108,13 @@ float BeardCover(const Face& f, const Vec3& q)
 
 Mat3 Frame::ToLocal() const { return Transpose(m); }
 
+int AddPainted(Scene& scene, Material material, int ink, bool fine)
+{
+    material.ink = ink;
+    material.fine = fine;
+    return scene.AddMaterial(material);
+}
+
 Vec3 SolveJoint(const Vec3& root, Vec3& target, float upper, float lower, const Vec3& hint)
 {
     Vec3 d = target - root;
@@ -296,9 +303,7 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         HeadSurface(face, toLocal, origin, hurt, size, p, matte);
         return 1 - 0.9f * matte;
     };
-    skin.ink = 1;
-    skin.fine = true;
-    const int skinM = scene.AddMaterial(skin);
+    const int skinM = AddPainted(scene, skin, 1, true);
     Material lips = render3d::Surface(female ? face.lipstick : Mix(face.skin * Vec3(0.8f, 0.55f, 0.52f), face.lips, 0.7f), lips.color * 0.8f, Texture::Skin, female ? 0.7f : 0.18f, female ? 50 : 16);
     lips.scatter = Vec3(0.2f, 0.05f, 0.04f);
     {
@@ -317,27 +322,19 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
             return c;
         };
     }
-    lips.ink = 1;
-    lips.fine = true;
-    const int lipM = scene.AddMaterial(lips);
+    const int lipM = AddPainted(scene, lips, 1, true);
     Material hair = render3d::Surface(face.hair, face.hair * 0.45f, Texture::Hair, 0.35f, 18, 0.2f);
     hair.textureScale = style == HairStyle::Afro || style == HairStyle::Twists ? 5.0f : 2.5f;
-    hair.ink = 1;
-    hair.fine = true;
-    const int hairM = scene.AddMaterial(hair);
+    const int hairM = AddPainted(scene, hair, 1, true);
     Material mouth;
     mouth.color = Rgb(60, 14, 16);
     mouth.specular = 0.2f;
-    mouth.ink = 1;
-    mouth.fine = true;
-    const int mouthM = scene.AddMaterial(mouth);
+    const int mouthM = AddPainted(scene, mouth, 1, true);
     Material teeth;
     teeth.color = Rgb(222, 212, 190);
     teeth.specular = 0.6f;
     teeth.shininess = 40;
-    teeth.ink = 1;
-    teeth.fine = true;
-    const int teethM = scene.AddMaterial(teeth);
+    const int teethM = AddPainted(scene, teeth, 1, true);
 
     const float wx = face.width;
     const float jw = face.jaw * (female ? 0.84f : 1.f), br = face.brow * (female ? 0.55f : 1.f);
@@ -533,8 +530,7 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     if (face.plaster > 0) {
         Material tape = render3d::Surface(Rgb(232, 214, 184), Rgb(200, 180, 150), Texture::Fabric, 0.1f, 16);
         tape.textureScale = 4;
-        tape.ink = 2;
-        const int tapeM = scene.AddMaterial(tape);
+        const int tapeM = AddPainted(scene, tape, 2);
         const Vec3 spots[3] = {{-3.0f, 9.55f, 3.2f}, {0.0f, 10.15f, -1.0f}, {-4.6f, 7.6f, -1.2f}};
         const Vec3 at = spots[face.plaster - 1];
         scene.BeginGroup();
@@ -569,23 +565,31 @@ void AddTrunk(Scene& scene, const Joints& j, float bulk, float d, int m)
 
 namespace {
 
-// A boxer's colours, each as display bytes.
-struct Colours {
+// How a boxer of the result pictures looks: his colours as display bytes, his cut and face.
+struct Design {
     int skin[3], shade[3], lips[3], hair[3], eyes[3];
     int gloves[3], glovesShade[3], trunks[3], trunksShade[3], trim[3], boots[3], laces[3];
+    HairStyle cut;
+    float stubble, noseWidth, lipsFull, jaw, noseCrook;
 };
 
 Vec3 Bytes(const int (&c)[3]) { return Rgb(c[0], c[1], c[2]); }
 
-Boxer Dressed(const Colours& c)
+Boxer Dressed(const Design& d)
 {
     Boxer b;
-    b.face.skin = Bytes(c.skin);
-    b.face.skinShade = Bytes(c.shade);
-    b.face.lips = Bytes(c.lips);
-    b.face.hair = b.face.beardColour = Bytes(c.hair);
-    b.face.eyes = Bytes(c.eyes);
-    b.kit = Kit{Bytes(c.gloves), Bytes(c.glovesShade), Bytes(c.trunks), Bytes(c.trunksShade), Bytes(c.trim), Bytes(c.boots), Bytes(c.laces)};
+    b.face.skin = Bytes(d.skin);
+    b.face.skinShade = Bytes(d.shade);
+    b.face.lips = Bytes(d.lips);
+    b.face.hair = b.face.beardColour = Bytes(d.hair);
+    b.face.eyes = Bytes(d.eyes);
+    b.face.hairStyle = d.cut;
+    b.face.stubble = d.stubble;
+    b.face.noseWidth = d.noseWidth;
+    b.face.lipsFull = d.lipsFull;
+    b.face.jaw = d.jaw;
+    b.face.noseCrook = d.noseCrook;
+    b.kit = Kit{Bytes(d.gloves), Bytes(d.glovesShade), Bytes(d.trunks), Bytes(d.trunksShade), Bytes(d.trim), Bytes(d.boots), Bytes(d.laces)};
     return b;
 }
 
@@ -593,24 +597,16 @@ Boxer Dressed(const Colours& c)
 
 Boxer BlueBoxer()
 {
-    Boxer b = Dressed({{150, 98, 68}, {112, 68, 46}, {84, 42, 40}, {22, 16, 14}, {58, 34, 20},
-                       {26, 72, 210}, {10, 30, 120}, {22, 54, 160}, {10, 24, 84}, {238, 236, 228}, {232, 230, 224}, {30, 60, 170}});
-    b.face.hairStyle = HairStyle::Buzz;
-    b.face.stubble = 0.6f;
-    b.face.noseWidth = 1.15f;
-    b.face.lipsFull = 1.15f;
-    return b;
+    return Dressed({{150, 98, 68}, {112, 68, 46}, {84, 42, 40}, {22, 16, 14}, {58, 34, 20},
+                    {26, 72, 210}, {10, 30, 120}, {22, 54, 160}, {10, 24, 84}, {238, 236, 228}, {232, 230, 224}, {30, 60, 170},
+                    HairStyle::Buzz, 0.6f, 1.15f, 1.15f, 1, 0});
 }
 
 Boxer RedBoxer()
 {
-    Boxer b = Dressed({{218, 166, 130}, {176, 116, 86}, {160, 80, 76}, {52, 34, 24}, {70, 50, 30},
-                       {205, 22, 20}, {120, 8, 10}, {150, 16, 22}, {84, 8, 12}, {236, 214, 150}, {110, 18, 22}, {236, 214, 150}});
-    b.face.hairStyle = HairStyle::Crop;
-    b.face.stubble = 0.9f;
-    b.face.jaw = 1.08f;
-    b.face.noseCrook = 0.35f;
-    return b;
+    return Dressed({{218, 166, 130}, {176, 116, 86}, {160, 80, 76}, {52, 34, 24}, {70, 50, 30},
+                    {205, 22, 20}, {120, 8, 10}, {150, 16, 22}, {84, 8, 12}, {236, 214, 150}, {110, 18, 22}, {236, 214, 150},
+                    HairStyle::Crop, 0.9f, 1, 1, 1.08f, 0.35f});
 }
 
 Joints Solve(const Pose& pose)
@@ -712,13 +708,11 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
             return c;
         };
     }
-    skinMat.ink = 1;
-    const int skin = scene.AddMaterial(skinMat);
+    const int skin = AddPainted(scene, skinMat, 1);
     Material areolaMat = skinMat;
     areolaMat.color = boxer.face.skinShade * Vec3(0.75f, 0.62f, 0.62f);
     areolaMat.texture = Texture::None;
-    areolaMat.ink = 1;
-    const int areola = scene.AddMaterial(areolaMat);
+    const int areola = AddPainted(scene, areolaMat, 1);
 
     const Frame& body = j.body;
     const Frame pelvis = body.Then(pose.pelvis, Mat3::RotateZ(pose.hipYaw) * Mat3::RotateX(-pose.hipTilt));
@@ -747,8 +741,7 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
         if (q.z < -16.2f) c = Mix(c, trim, SmoothStep(-16.2f, -16.6f, q.z));
         return c;
     };
-    trunksMat.ink = 2;
-    const int trunksM = scene.AddMaterial(trunksMat);
+    const int trunksM = AddPainted(scene, trunksMat, 2);
     Material bandMat = render3d::Surface(kit.trim, kit.trim * 0.8f, Texture::Satin, 0.7f, 30, 0.4f);
     const Vec3 bandTrim = kit.trunks;
     bandMat.paint = [pelvisLocal, pelvisAt, trim, bandTrim](const Vec3& p) {
@@ -757,8 +750,7 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
         const float l = std::fabs(std::fabs(q.z - 15.0f) - 1.2f);
         return Mix(trim, bandTrim, SmoothStep(0.45f, 0.2f, l));
     };
-    bandMat.ink = 2;
-    const int bandM = scene.AddMaterial(bandMat);
+    const int bandM = AddPainted(scene, bandMat, 2);
 
     // Legs and trunks.
     scene.BeginGroup();
@@ -814,13 +806,11 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
                     if (h > 16.2f) c = c * 0.8f;
                     return c;
                 };
-                bootMat.ink = 4;
-                const int boot = scene.AddMaterial(bootMat);
+                const int boot = AddPainted(scene, bootMat, 4);
                 Material soleMat;
                 soleMat.color = Rgb(28, 24, 22);
                 soleMat.specular = 0.2f;
-                soleMat.ink = 4;
-                const int sole = scene.AddMaterial(soleMat);
+                const int sole = AddPainted(scene, soleMat, 4);
                 scene.Capsule(ankle - up * 1.0f, ankle + up * 17.0f, 5.2f, 5.0f, boot, 0);
                 const Vec3 footUp = body.Dir({0, 0, 1});
                 const Mat3 footRot = AlongAxis(fwd, Cross(fwd, footUp));
@@ -895,11 +885,9 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
     // Forearms, each with a copy of its elbow so the joint stays smooth.
     Material gloveMat = render3d::Surface(kit.gloves, kit.glovesShade, Texture::Leather, 1.1f, 55, 0.25f);
     gloveMat.textureScale = 0.6f;
-    gloveMat.ink = 3;
-    const int glove = scene.AddMaterial(gloveMat);
+    const int glove = AddPainted(scene, gloveMat, 3);
     Material cuffMat = render3d::Surface(kit.trim, kit.trim * 0.85f, Texture::Leather, 0.5f, 30);
-    cuffMat.ink = 3;
-    const int cuff = scene.AddMaterial(cuffMat);
+    const int cuff = AddPainted(scene, cuffMat, 3);
     for (int side = 0; side < 2; ++side) {
         const Vec3 shoulder = j.shoulder[side], elbow = j.elbow[side], wrist = j.wrist[side];
         const Vec3 upper = Normalize(elbow - shoulder);

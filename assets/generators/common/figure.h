@@ -134,6 +134,8 @@ Joints Solve(const Pose& pose);
 void AddTrunk(render3d::Scene& scene, const Joints& joints, float bulk, float inflate, int material);
 
 // Helpers shared with the other figures.
+// Adds the material with its family of contour lines, and fine strokes over faces.
+int AddPainted(render3d::Scene& scene, render3d::Material material, int ink, bool fine = false);
 // Elbow or knee of a two-bone limb reaching for target, bent toward hint; target may be pulled in.
 Vec3 SolveJoint(const Vec3& root, Vec3& target, float upper, float lower, const Vec3& hint);
 // World-to-local rotation for a shape whose local y runs along axis.

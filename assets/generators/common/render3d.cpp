@@ -471,24 +471,14 @@ Mat3 Mat3::FromAxes(const Vec3& xa, const Vec3& ya, const Vec3& za)
 
 Material Surface(const Vec3& colour, const Vec3& colour2, Texture texture, float specular, float shininess, float sheen)
 {
-    Material m;
-    m.color = colour;
-    m.color2 = colour2;
+    Material m{colour, colour2, specular, shininess, sheen};
     m.texture = texture;
-    m.specular = specular;
-    m.shininess = shininess;
-    m.sheen = sheen;
     return m;
 }
 
 Light Lamp(const Vec3& direction, const Vec3& colour, bool shadows, float softness)
 {
-    Light l;
-    l.direction = direction;
-    l.color = colour;
-    l.shadows = shadows;
-    l.softness = softness;
-    return l;
+    return Light{direction, colour, shadows, softness};
 }
 
 Vec3 Rgb(float r, float g, float b)

@@ -67,17 +67,17 @@ struct Material {
     float textureScale = 1;
     float emissive = 0;               // lights itself (crowd flashes, lamps)
     // Light that passes under the surface and comes out reddened at the shadow's edge (skin).
-    Vec3 scatter;
+    Vec3 scatter{};
     // Which family of contour lines the painted finish draws round it: 0 none; lines run where
     // one family meets another (skin and trunks) but not inside one (skin and lips).
     int ink = 0;
     // Small features (a face): the painted finish keeps its strokes fine over them.
     bool fine = false;
     // Painted colour at a point (linear), in place of colour and texture: logos, prints.
-    std::function<Vec3(const Vec3&)> paint;
+    std::function<Vec3(const Vec3&)> paint{};
     // How much of the specular a point keeps, 0..1, where paint covers matt parts (brows
     // and stubble on shiny skin); none: all of it.
-    std::function<float(const Vec3&)> gloss;
+    std::function<float(const Vec3&)> gloss{};
 };
 
 // A material of one colour (two, for a texture) with the shine it takes from the lamps.

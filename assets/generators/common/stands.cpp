@@ -252,20 +252,21 @@ void DrawHead(cairo_t* cr, const Fan& f, double x, double y, double r, double si
         cairo_restore(cr);
         break;
     case Hair::Cap:
-        cairo_move_to(cr, x - rx * 1.02, y - ry * 0.25);
-        cairo_curve_to(cr, x - rx * 1.0, y - ry * 1.25, x + rx * 1.0, y - ry * 1.25, x + rx * 1.02, y - ry * 0.25);
+    case Hair::Beanie: {
+        // A dome over the crown; a cap has its peak turned toward the ring.
+        const bool cap = f.hair_ == Hair::Cap;
+        const double rim = cap ? 0.25 : 0.3, crown = cap ? 1.25 : 1.35;
+        cairo_move_to(cr, x - rx * 1.03, y - ry * rim);
+        cairo_curve_to(cr, x - rx, y - ry * crown, x + rx, y - ry * crown, x + rx * 1.03, y - ry * rim);
         cairo_close_path(cr);
-        ShadeFill(cr, x, y - ry * 0.6, rx, ry * 0.7, f.cloth2, side, l);
-        Ellipse(cr, x + t * rx * 0.5, y - ry * 0.22, rx * 0.75, ry * 0.14);
-        SetColour(cr, Lit(Scale(f.cloth2, 0.6), 1, l));
-        cairo_fill(cr);
+        ShadeFill(cr, x, y - ry * 0.65, rx, ry * 0.7, f.cloth2, side, l);
+        if (cap) {
+            Ellipse(cr, x + t * rx * 0.5, y - ry * 0.22, rx * 0.75, ry * 0.14);
+            SetColour(cr, Lit(Scale(f.cloth2, 0.6), 1, l));
+            cairo_fill(cr);
+        }
         break;
-    case Hair::Beanie:
-        cairo_move_to(cr, x - rx * 1.04, y - ry * 0.3);
-        cairo_curve_to(cr, x - rx * 1.0, y - ry * 1.35, x + rx * 1.0, y - ry * 1.35, x + rx * 1.04, y - ry * 0.3);
-        cairo_close_path(cr);
-        ShadeFill(cr, x, y - ry * 0.7, rx, ry * 0.7, f.cloth2, side, l);
-        break;
+    }
     case Hair::Bald:
         Ellipse(cr, x + side * rx * 0.3, y - ry * 0.6, rx * 0.28, ry * 0.16);
         SetColour(cr, Lit(Scale(f.skin, 1.5), 1, l), 0.45);
@@ -449,17 +450,8 @@ void Blur(cairo_surface_t* surface, double radius)
 
 StandsView Behind(double frontY, double backY, double frontSize, double backSize, int rows, double light, uint32_t seed)
 {
-    StandsView v;
-    v.frontY = frontY;
-    v.backY = backY;
-    v.frontSize = frontSize;
-    v.backSize = backSize;
-    v.rows = rows;
-    v.light = light;
-    v.focusBlur = 3;
-    v.backBlur = 2;
-    v.seed = seed;
-    return v;
+    // Three pixels of blur in front, two at the back: close enough to keep the faces.
+    return StandsView{800, 600, frontY, backY, frontSize, backSize, rows, light, 3, 2, 0.5, seed, true, {}};
 }
 
 Image PaintStands(const StandsView& v)
@@ -527,6 +519,7 @@ Image PaintStands(const StandsView& v)
         }
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
+    if (v.over) v.over(cr);
     cairo_destroy(cr);
     cairo_surface_flush(hall);
     Image image(v.width, v.height);

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+#include <cairo.h>
 
 #include "common/image.h"
 
@@ -17,6 +20,9 @@ struct StandsView {
     double ringX = 0.5;                  // where the ring lies across the picture, 0..1
     uint32_t seed = 1;
     bool flashes = true;
+    // Painted over the finished stands, on the same canvas: whatever stands between them and
+    // the camera.
+    std::function<void(cairo_t*)> over;
 };
 // Rows behind the action, out of focus: the nearest at frontY with heads frontSize across,
 // the furthest at backY with heads backSize, in a picture of 800 x 600.

@@ -3,7 +3,6 @@
 // the out-of-focus arena, and finished with the same brush.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include <cairo.h>
@@ -159,87 +158,56 @@ void AddWear(render3d::Scene& scene, const Traits& t, const figure::Joints& j, f
     scene.BeginGroup();
 }
 
-// The arena behind him, out of focus: a warm glow, the far stands, lamps and the ropes.
+// The arena behind him, out of focus: the far stands, a warm glow, lamps and the ropes.
 Image Backdrop(const Traits& t, int number)
 {
-    StandsView v;
+    StandsView v = Behind(250, 90, 9, 3.5, 7, 0.45, static_cast<uint32_t>(number) * 13u + 1u);
     v.width = v.height = 256;
-    v.frontY = 250;
-    v.backY = 90;
-    v.frontSize = 9;
-    v.backSize = 3.5;
-    v.rows = 7;
-    v.light = 0.45;
     v.focusBlur = 4;
     v.backBlur = 3;
     v.flashes = false;
-    v.seed = static_cast<uint32_t>(number) * 13u + 1u;
-    Image stands = PaintStands(v);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 256, 256);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x) {
-            const uint8_t* p = stands.Pixel(x, y);
-            const uint32_t px = 0xff000000u | (static_cast<uint32_t>(p[0]) << 16) | (static_cast<uint32_t>(p[1]) << 8) | p[2];
-            std::memcpy(data + y * stride + x * 4, &px, 4);
+    v.over = [&t, number](cairo_t* cr) {
+        Dice dice(static_cast<uint64_t>(number) * 104729u + 3u);
+        // The glow of the lamps over the ring, in his own colour.
+        const Colour warm = t.backdrop;
+        cairo_pattern_t* glow = cairo_pattern_create_radial(t.centreX - 20, 60, 10, t.centreX, 110, 230);
+        cairo_pattern_add_color_stop_rgba(glow, 0, warm.r, warm.g, warm.b, 0.85);
+        cairo_pattern_add_color_stop_rgba(glow, 0.5, warm.r * 0.45, warm.g * 0.38, warm.b * 0.36, 0.6);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 0.03, 0.02, 0.02, 0.5);
+        cairo_set_source(cr, glow);
+        cairo_paint(cr);
+        cairo_pattern_destroy(glow);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+        for (int i = 0; i < 12; ++i) {
+            const double x = dice.Range(0, 256), y = dice.Range(0, 110), r = dice.Range(4, 12);
+            cairo_pattern_t* lamp = cairo_pattern_create_radial(x, y, 0, x, y, r);
+            const double a = dice.Range(0.08, 0.22);
+            cairo_pattern_add_color_stop_rgba(lamp, 0, 1, 0.86, 0.6, a);
+            cairo_pattern_add_color_stop_rgba(lamp, 0.7, 1, 0.8, 0.5, a * 0.8);
+            cairo_pattern_add_color_stop_rgba(lamp, 1, 1, 0.8, 0.5, 0);
+            cairo_set_source(cr, lamp);
+            cairo_arc(cr, x, y, r, 0, 6.2831853);
+            cairo_fill(cr);
+            cairo_pattern_destroy(lamp);
         }
-    cairo_surface_mark_dirty(surface);
-    cairo_t* cr = cairo_create(surface);
-    Dice dice(static_cast<uint64_t>(number) * 104729u + 3u);
-    // The glow of the lamps over the ring, in his own colour.
-    const Colour warm = t.backdrop;
-    cairo_pattern_t* glow = cairo_pattern_create_radial(t.centreX - 20, 60, 10, t.centreX, 110, 230);
-    cairo_pattern_add_color_stop_rgba(glow, 0, warm.r, warm.g, warm.b, 0.85);
-    cairo_pattern_add_color_stop_rgba(glow, 0.5, warm.r * 0.45, warm.g * 0.38, warm.b * 0.36, 0.6);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 0.03, 0.02, 0.02, 0.5);
-    cairo_set_source(cr, glow);
-    cairo_paint(cr);
-    cairo_pattern_destroy(glow);
-    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-    for (int i = 0; i < 12; ++i) {
-        const double x = dice.Range(0, 256), y = dice.Range(0, 110), r = dice.Range(4, 12);
-        cairo_pattern_t* lamp = cairo_pattern_create_radial(x, y, 0, x, y, r);
-        const double a = dice.Range(0.08, 0.22);
-        cairo_pattern_add_color_stop_rgba(lamp, 0, 1, 0.86, 0.6, a);
-        cairo_pattern_add_color_stop_rgba(lamp, 0.7, 1, 0.8, 0.5, a * 0.8);
-        cairo_pattern_add_color_stop_rgba(lamp, 1, 1, 0.8, 0.5, 0);
-        cairo_set_source(cr, lamp);
-        cairo_arc(cr, x, y, r, 0, 6.2831853);
-        cairo_fill(cr);
-        cairo_pattern_destroy(lamp);
-    }
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    // The ropes behind him, soft with depth.
-    const Colour ropes[] = {Colour{0.62, 0.1, 0.08}, Colour{0.78, 0.76, 0.7}, Colour{0.12, 0.2, 0.52}};
-    const double sag = dice.Range(-6, 6);
-    for (int i = 0; i < 3; ++i) {
-        const double y = 150 + i * 34 + dice.Range(-4, 4);
-        const Colour rope = ropes[(i + static_cast<int>(t.rimWarm * 3)) % 3];
-        for (int pass = 0; pass < 2; ++pass) {
-            cairo_move_to(cr, -10, y - sag - pass * 1.5);
-            cairo_curve_to(cr, 80, y + 4 - pass * 1.5, 180, y + 4 - pass * 1.5, 266, y + sag - pass * 1.5);
-            const Colour c = pass == 0 ? Scale(rope, 0.6) : Mix(rope, Colour{1, 0.9, 0.8}, 0.3);
-            cairo_set_source_rgba(cr, c.r, c.g, c.b, pass == 0 ? 0.75 : 0.3);
-            cairo_set_line_width(cr, pass == 0 ? 5 : 1.4);
-            cairo_stroke(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        // The ropes behind him, soft with depth.
+        const Colour ropes[] = {Colour{0.62, 0.1, 0.08}, Colour{0.78, 0.76, 0.7}, Colour{0.12, 0.2, 0.52}};
+        const double sag = dice.Range(-6, 6);
+        for (int i = 0; i < 3; ++i) {
+            const double y = 150 + i * 34 + dice.Range(-4, 4);
+            const Colour rope = ropes[(i + static_cast<int>(t.rimWarm * 3)) % 3];
+            for (int pass = 0; pass < 2; ++pass) {
+                cairo_move_to(cr, -10, y - sag - pass * 1.5);
+                cairo_curve_to(cr, 80, y + 4 - pass * 1.5, 180, y + 4 - pass * 1.5, 266, y + sag - pass * 1.5);
+                const Colour c = pass == 0 ? Scale(rope, 0.6) : Mix(rope, Colour{1, 0.9, 0.8}, 0.3);
+                cairo_set_source_rgba(cr, c.r, c.g, c.b, pass == 0 ? 0.75 : 0.3);
+                cairo_set_line_width(cr, pass == 0 ? 5 : 1.4);
+                cairo_stroke(cr);
+            }
         }
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    Image out(256, 256);
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x) {
-            uint32_t px;
-            std::memcpy(&px, data + y * stride + x * 4, 4);
-            uint8_t* o = out.Pixel(x, y);
-            o[0] = static_cast<uint8_t>((px >> 16) & 255);
-            o[1] = static_cast<uint8_t>((px >> 8) & 255);
-            o[2] = static_cast<uint8_t>(px & 255);
-            o[3] = 255;
-        }
-    cairo_surface_destroy(surface);
-    return out;
+    };
+    return PaintStands(v);
 }
 
 void Over(Image& dst, const Image& src)

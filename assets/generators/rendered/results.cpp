@@ -173,7 +173,6 @@ bool Victory(const std::string& gfx)
 {
     render3d::Scene scene = RingScene();
     AddConfetti(scene, Vec3(0, 40, 190), Vec3(160, 120, 90), 110);
-    Shot shot;
     figure::Pose p;
     p.heading = 3.14159f;
     p.chestLean = -0.06f;
@@ -192,11 +191,9 @@ bool Victory(const std::string& gfx)
     blue.face.squint = 0.25f;
     const Vec3 eye(0, -175, 142);
     figure::AddBoxer(scene, p, blue, eye + Vec3(0, 0, 30));
-    shot.camera = LookAt(eye, Vec3(0, 0, 150), 1.5f, 0.52f);
-    shot.light = RingLamps(Vec3(-0.35f, -0.8f, 1.1f), Vec3(-0.8f, 0.9f, 0.5f), Vec3(0.9f, 0.8f, 0.4f));
-    shot.stands = Behind(470, 150, 11, 3.5, 10, 0.6, 3);
-    shot.headline = "VICTORY";
-    shot.r = 0.95, shot.g = 0.7, shot.b = 0.15;
+    const Shot shot{LookAt(eye, Vec3(0, 0, 150), 1.5f, 0.52f),
+                    RingLamps(Vec3(-0.35f, -0.8f, 1.1f), Vec3(-0.8f, 0.9f, 0.5f), Vec3(0.9f, 0.8f, 0.4f)),
+                    Behind(470, 150, 11, 3.5, 10, 0.6, 3), "VICTORY", 0.95, 0.7, 0.15};
     return WriteResult(scene, shot, gfx + "/VICTORY.jpg");
 }
 
@@ -204,7 +201,6 @@ bool Victory(const std::string& gfx)
 bool Draw(const std::string& gfx)
 {
     render3d::Scene scene = RingScene();
-    Shot shot;
     const Vec3 touch(0, -4, 134);
     for (int side = 0; side < 2; ++side) {
         const bool red = side == 0;
@@ -231,11 +227,9 @@ bool Draw(const std::string& gfx)
         figure::AddBoxer(scene, p, boxer, otherHead);
     }
     const Vec3 eye(10, -215, 150);
-    shot.camera = LookAt(eye, Vec3(0, 0, 134), 1.85f, 0.5f);
-    shot.light = RingLamps(Vec3(0.15f, -0.6f, 1.1f), Vec3(-1, 0.6f, 0.4f), Vec3(1, 0.6f, 0.4f));
-    shot.stands = Behind(450, 160, 10, 3.5, 10, 0.5, 5);
-    shot.headline = "DRAW";
-    shot.r = 0.75, shot.g = 0.78, shot.b = 0.85;
+    const Shot shot{LookAt(eye, Vec3(0, 0, 134), 1.85f, 0.5f),
+                    RingLamps(Vec3(0.15f, -0.6f, 1.1f), Vec3(-1, 0.6f, 0.4f), Vec3(1, 0.6f, 0.4f)),
+                    Behind(450, 160, 10, 3.5, 10, 0.5, 5), "DRAW", 0.75, 0.78, 0.85};
     return WriteResult(scene, shot, gfx + "/DRAW.jpg");
 }
 
@@ -244,7 +238,6 @@ bool Draw(const std::string& gfx)
 bool Lost(const std::string& gfx)
 {
     render3d::Scene scene = RingScene();
-    Shot shot;
     figure::Pose down;
     down.fall = 1.5708f;
     down.heading = -1.25f;
@@ -282,11 +275,9 @@ bool Lost(const std::string& gfx)
     red.face.mouthOpen = 0.5f;
     figure::AddBoxer(scene, winner, red, Vec3(-10, 30, 20));
     const Vec3 eye(30, -190, 95);
-    shot.camera = LookAt(eye, Vec3(0, 110, 62), 1.55f, 0.5f);
-    shot.light = RingLamps(Vec3(-0.3f, -0.5f, 1.1f), Vec3(-0.9f, 0.8f, 0.5f), Vec3(0.9f, 0.7f, 0.4f));
-    shot.stands = Behind(330, 90, 9, 3, 10, 0.5, 9);
-    shot.headline = "DEFEAT";
-    shot.r = 0.8, shot.g = 0.08, shot.b = 0.05;
+    const Shot shot{LookAt(eye, Vec3(0, 110, 62), 1.55f, 0.5f),
+                    RingLamps(Vec3(-0.3f, -0.5f, 1.1f), Vec3(-0.9f, 0.8f, 0.5f), Vec3(0.9f, 0.7f, 0.4f)),
+                    Behind(330, 90, 9, 3, 10, 0.5, 9), "DEFEAT", 0.8, 0.08, 0.05};
     return WriteResult(scene, shot, gfx + "/LOST.jpg");
 }
 

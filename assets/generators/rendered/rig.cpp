@@ -1,7 +1,8 @@
 #include "rig.h"
 
-#include <algorithm>
 #include <cmath>
+
+#include "common/figure.h"
 
 namespace rig {
 
@@ -12,60 +13,10 @@ using render3d::Rgb;
 using render3d::Scene;
 using render3d::Texture;
 
-namespace {
-
-// Local to world: world = m.Apply(local) + t.
-struct Xform {
-    Mat3 m;
-    Vec3 t;
-    Vec3 Point(const Vec3& v) const { return m.Apply(v) + t; }
-    Vec3 Dir(const Vec3& v) const { return m.Apply(v); }
-    Xform Then(const Vec3& offset, const Mat3& turn) const { return {m * turn, Point(offset)}; }
-};
-
-Mat3 Transpose(const Mat3& a)
-{
-    Mat3 r;
-    r.r0 = Vec3(a.r0.x, a.r1.x, a.r2.x);
-    r.r1 = Vec3(a.r0.y, a.r1.y, a.r2.y);
-    r.r2 = Vec3(a.r0.z, a.r1.z, a.r2.z);
-    return r;
-}
-
-// Elbow or knee of a two-bone limb reaching for target, bent toward hint.
-Vec3 SolveJoint(const Vec3& root, Vec3& target, float upper, float lower, const Vec3& hint)
-{
-    Vec3 d = target - root;
-    float len = render3d::Length(d);
-    const float reach = (upper + lower) * 0.995f;
-    if (len > reach) {
-        target = root + d * (reach / len);
-        d = target - root;
-        len = reach;
-    }
-    len = std::max(len, std::fabs(upper - lower) + 0.5f);
-    const Vec3 dir = render3d::Normalize(d);
-    const float a = (upper * upper - lower * lower + len * len) / (2 * len);
-    const float h = std::sqrt(std::max(0.f, upper * upper - a * a));
-    Vec3 pole = hint - dir * render3d::Dot(hint, dir);
-    pole = render3d::Normalize(pole);
-    return root + dir * a + pole * h;
-}
-
-// World-to-local rotation for a shape whose local y runs along axis.
-Mat3 AlongAxis(const Vec3& axis, const Vec3& sideHint)
-{
-    const Vec3 y = render3d::Normalize(axis);
-    Vec3 x = render3d::Normalize(sideHint - y * render3d::Dot(sideHint, y));
-    const Vec3 z = render3d::Cross(x, y);
-    Mat3 w;
-    w.r0 = x;
-    w.r1 = y;
-    w.r2 = z;
-    return w;
-}
-
-}  // namespace
+// The limbs are solved and placed as the close figures' are.
+using figure::AlongAxis;
+using figure::SolveJoint;
+using Xform = figure::Frame;
 
 Look RedCorner()
 {
@@ -138,8 +89,8 @@ void AddBoxer(Scene& scene, const Pose& pose, const Look& look)
                                                    Mat3::RotateY(pose.sideLean));
     const Xform hips = root.Then(pelvis, Mat3::RotateZ(pose.pelvisYaw));
     const Xform body = root.Then(pose.pelvis, Mat3());
-    const Mat3 torsoInv = Transpose(torso.m);
-    const Mat3 hipsInv = Transpose(hips.m);
+    const Mat3 torsoInv = torso.ToLocal();
+    const Mat3 hipsInv = hips.ToLocal();
 
     // Legs first: the torso blends over their tops.
     for (int side = 0; side < 2; ++side) {
@@ -182,7 +133,7 @@ void AddBoxer(Scene& scene, const Pose& pose, const Look& look)
     // Head.
     const Xform head = torso.Then(Vec3(pose.headOffset.x, 2 + pose.headOffset.y, 72 + pose.headOffset.z),
                                   Mat3::RotateZ(pose.headTurn) * Mat3::RotateX(-pose.headTilt));
-    const Mat3 headInv = Transpose(head.m);
+    const Mat3 headInv = head.ToLocal();
     scene.Ellipsoid(head.Point(Vec3(0, 0, 2)), Vec3(8, 9.5f, 10.5f), skin, 0, headInv);
     scene.Ellipsoid(head.Point(Vec3(0, 3.5f, -5)), Vec3(6.6f, 7, 6.2f), skin, 3, headInv);
     scene.Ellipsoid(head.Point(Vec3(0, 9.6f, -0.5f)), Vec3(1.6f, 2.0f, 2.8f), skin, 1.2f, headInv);

@@ -6,15 +6,10 @@
 
 namespace figure {
 
-using render3d::Clamp01;
-using render3d::Cross;
-using render3d::Dot;
 using render3d::Material;
-using render3d::Mix;
 using render3d::Normalize;
 using render3d::Rgb;
 using render3d::Scene;
-using render3d::Texture;
 
 namespace {
 
@@ -66,11 +61,10 @@ Face CardGirlFace()
 int AddCardGirl(Scene& scene, const Pose& poseIn, const Card& card, const Vec3& gaze)
 {
     const Face face = CardGirlFace();
-    Material skinMat = render3d::Surface(face.skin, face.skinShade, Texture::Skin, 0.22f, 24, 0.25f);
+    Material skinMat = render3d::Surface(face.skin, face.skinShade, render3d::Texture::Skin, 0.22f, 24, 0.25f);
     skinMat.textureScale = 0.6f;
     skinMat.scatter = Vec3(0.3f, 0.1f, 0.06f);
-    skinMat.ink = 1;
-    const int skin = scene.AddMaterial(skinMat);
+    const int skin = AddPainted(scene, skinMat, 1);
     Material dressMat;
     dressMat.specular = 0.5f;
     dressMat.shininess = 110;
@@ -79,20 +73,17 @@ int AddCardGirl(Scene& scene, const Pose& poseIn, const Card& card, const Vec3& 
     dressMat.paint = [](const Vec3& p) {
         const float s = render3d::Hash3(static_cast<int>(std::floor(p.x * 2.6f)), static_cast<int>(std::floor(p.y * 2.6f)),
                                         static_cast<int>(std::floor(p.z * 2.6f)));
-        return Mix(Rgb(150, 12, 26), Rgb(230, 54, 66), s * s);
+        return render3d::Mix(Rgb(150, 12, 26), Rgb(230, 54, 66), s * s);
     };
-    dressMat.ink = 2;
-    const int dress = scene.AddMaterial(dressMat);
-    Material hairMat = render3d::Surface(Rgb(236, 200, 128), Rgb(150, 100, 48), Texture::Hair, 0.7f, 34, 0.35f);
+    const int dress = AddPainted(scene, dressMat, 2);
+    Material hairMat = render3d::Surface(Rgb(236, 200, 128), Rgb(150, 100, 48), render3d::Texture::Hair, 0.7f, 34, 0.35f);
     hairMat.textureScale = 1.6f;
-    hairMat.ink = 1;
-    const int hair = scene.AddMaterial(hairMat);
+    const int hair = AddPainted(scene, hairMat, 1);
     Material cardMat;
     cardMat.color = Rgb(255, 255, 255);
     cardMat.specular = 0.15f;
     cardMat.shininess = 20;
-    cardMat.ink = 0;
-    const int cardM = scene.AddMaterial(cardMat);
+    const int cardM = AddPainted(scene, cardMat, 0);
 
     // The hands first: they close on the card's sides, thumbs in front, fingers behind;
     // the arms reach for them.
