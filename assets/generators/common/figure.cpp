@@ -737,8 +737,6 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
         // A narrow band on the outside of each leg, where its side faces straight out.
         const float outside = std::fabs(q.x) - 16.0f;
         if (outside > 0 && std::fabs(q.y + 0.5f) < 1.6f) c = Mix(c, trim, SmoothStep(1.6f, 1.1f, std::fabs(q.y + 0.5f)));
-        // The hem.
-        if (q.z < -16.2f) c = Mix(c, trim, SmoothStep(-16.2f, -16.6f, q.z));
         return c;
     };
     const int trunksM = AddPainted(scene, trunksMat, 2);
@@ -773,8 +771,8 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
             const Vec3 thigh = Normalize(knee - hip);
             const Vec3 shin = Normalize(ankle - knee);
             const Vec3 kneeFront = Normalize(body.Dir(pose.kneeHint[side]) - thigh * Dot(body.Dir(pose.kneeHint[side]), thigh));
-            // Loose trunk legs, flared toward the hem.
-            scene.Capsule(hip + thigh * 1.0f, hip + thigh * 17.0f, 10.4f, 10.6f, trunksM, 3.0f);
+            // Loose trunk legs, cut square at the hem so the thigh comes out of them.
+            scene.Cylinder(hip + thigh * 1.0f, hip + thigh * 17.0f, 10.5f, trunksM, 3.0f);
             // Thigh, knee, calf.
             scene.Capsule(hip, knee, 8.6f * bulk, 5.4f, skin, 2.0f);
             scene.Ellipsoid(hip + thigh * 26 + kneeFront * 2.2f, {6.2f * bulk, 11.5f, 5.4f * bulk}, skin, 3.0f,
