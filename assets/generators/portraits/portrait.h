@@ -1,7 +1,7 @@
 // The boxer portraits: who each boxer is (traits, from his portrait number) and how he is drawn.
 #pragma once
 
-#include "brush.h"
+#include "colour.h"
 #include "common/figure.h"
 #include "common/image.h"
 
