@@ -108,6 +108,17 @@ float BeardCover(const Face& f, const Vec3& q)
 
 Mat3 Frame::ToLocal() const { return Transpose(m); }
 
+Face Coloured(const Vec3& skin, const Vec3& skinShade, const Vec3& lips, const Vec3& hair, const Vec3& eyes)
+{
+    Face f;
+    f.skin = skin;
+    f.skinShade = skinShade;
+    f.lips = lips;
+    f.hair = f.beardColour = hair;
+    f.eyes = eyes;
+    return f;
+}
+
 int AddPainted(Scene& scene, Material material, int ink, bool fine)
 {
     material.ink = ink;
@@ -578,11 +589,7 @@ Vec3 Bytes(const int (&c)[3]) { return Rgb(c[0], c[1], c[2]); }
 Boxer Dressed(const Design& d)
 {
     Boxer b;
-    b.face.skin = Bytes(d.skin);
-    b.face.skinShade = Bytes(d.shade);
-    b.face.lips = Bytes(d.lips);
-    b.face.hair = b.face.beardColour = Bytes(d.hair);
-    b.face.eyes = Bytes(d.eyes);
+    b.face = Coloured(Bytes(d.skin), Bytes(d.shade), Bytes(d.lips), Bytes(d.hair), Bytes(d.eyes));
     b.face.hairStyle = d.cut;
     b.face.stubble = d.stubble;
     b.face.noseWidth = d.noseWidth;

@@ -74,6 +74,9 @@ struct Face {
     int damage = 0;
 };
 
+// A face of these colours (linear), its beard the colour of its hair.
+Face Coloured(const Vec3& skin, const Vec3& skinShade, const Vec3& lips, const Vec3& hair, const Vec3& eyes);
+
 // Adds a head in the frame (origin between the ears at eye level); the eyes look at gaze.
 void AddHead(render3d::Scene& scene, const Frame& head, const Face& face, const Vec3& gaze);
 
@@ -151,7 +154,7 @@ struct Hand {
 };
 void AddHand(render3d::Scene& scene, const Frame& wrist, const Hand& hand, int skin);
 
-// The ring-card girl in her sequinned dress, posed by pose (arm lengths and shoulders her own),
+// The ring-card girl in her sequinned dress, posed by pose (its proportions made hers),
 // her hands closing on a card whose front is the rectangle card (centre, half width and half
 // height along the given axes, facing -normal). Returns the card's material.
 struct Card {

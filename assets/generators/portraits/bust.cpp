@@ -29,13 +29,10 @@ float Span(double v, double lo, double hi, float to0, float to1)
 
 figure::Face FaceOf(const Traits& t, int number)
 {
-    figure::Face f;
-    f.skin = Linear(t.skin);
-    f.skinShade = Linear(Colour{t.skin.r * 0.76, t.skin.g * 0.68, t.skin.b * 0.66});
-    f.lips = Linear(Colour{t.skin.r * 0.74, t.skin.g * 0.5, t.skin.b * 0.5});
-    f.hair = Linear(t.hair);
+    figure::Face f = figure::Coloured(Linear(t.skin), Linear(Colour{t.skin.r * 0.76, t.skin.g * 0.68, t.skin.b * 0.66}),
+                                      Linear(Colour{t.skin.r * 0.74, t.skin.g * 0.5, t.skin.b * 0.5}), Linear(t.hair), Linear(t.eyes));
+    // Bleached heads keep their dark brows and beards.
     f.beardColour = Linear(t.beardColour);
-    f.eyes = Linear(t.eyes);
     f.hairStyle = t.hairStyle;
     f.beard = t.beard;
     f.stubble = t.beard == Beard::Stubble ? 0.95f : 0.35f;

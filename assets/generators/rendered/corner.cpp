@@ -105,15 +105,11 @@ CornerScene RenderCornerScene()
     pose.pivotWorld = Vec3(0, 22, 90);
     pose.pivotLocal = Vec3(0, 0, 90);
     pose.pelvis = Vec3(0, 0, 90);
-    pose.hipTilt = 0;
+    // A little sway: hips one way, shoulders and head the other.
     pose.waistSide = 0.05f;
     pose.chestSide = -0.07f;
     pose.headRoll = 0.1f;
     pose.headTilt = 0.06f;
-    pose.shoulderHalf = 14.5f;
-    pose.neckLength = 24;
-    pose.upperArm = 27;
-    pose.foreArm = 24;
     pose.elbowHint[0] = Vec3(0.6f, -0.5f, -0.2f);
     pose.elbowHint[1] = Vec3(-0.6f, -0.5f, -0.2f);
     const figure::Card card = RoundCardInHands();

@@ -36,16 +36,11 @@ void Lock(Scene& scene, const Frame& head, const Vec3& from, const Vec3& to, flo
 
 Face CardGirlFace()
 {
-    Face face;
+    // Fair, blue-eyed, her brows darker than her blond hair; red lips, mauve lids.
+    Face face = Coloured(Rgb(238, 198, 172), Rgb(206, 150, 124), Rgb(190, 90, 96), Rgb(120, 84, 48), Rgb(70, 110, 150));
     face.female = true;
-    face.skin = Rgb(238, 198, 172);
-    face.skinShade = Rgb(206, 150, 124);
-    face.lips = Rgb(190, 90, 96);
     face.lipstick = Rgb(178, 22, 42);
     face.eyeShadow = Rgb(120, 76, 96);
-    face.hair = Rgb(120, 84, 48);
-    face.beardColour = face.hair;
-    face.eyes = Rgb(70, 110, 150);
     face.hairStyle = HairStyle::Waves;
     face.jaw = 0.95f;
     face.chin = 0.85f;
@@ -56,7 +51,6 @@ Face CardGirlFace()
     face.size = 0.97f;
     return face;
 }
-
 
 int AddCardGirl(Scene& scene, const Pose& poseIn, const Card& card, const Vec3& gaze)
 {
@@ -88,7 +82,12 @@ int AddCardGirl(Scene& scene, const Pose& poseIn, const Card& card, const Vec3& 
     // The hands first: they close on the card's sides, thumbs in front, fingers behind;
     // the arms reach for them.
     Frame hands[2];
+    // Her own proportions: narrower shoulders, a shorter neck and arms than a boxer's.
     Pose pose = poseIn;
+    pose.shoulderHalf = 14.5f;
+    pose.neckLength = 24;
+    pose.upperArm = 27;
+    pose.foreArm = 24;
     {
         const Joints rest = Solve(pose);
         for (int side = 0; side < 2; ++side) {
