@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "kit/image_codec.h"
 
 namespace {
@@ -385,7 +387,8 @@ TEST(RenderedPictures, GeneratorWritesTheSameBytesEveryRun)
     ASSERT_TRUE(fs::exists(generator)) << generator;
     std::vector<fs::path> runs;
     for (const char* folder : {"pugnara-rendered-a", "pugnara-rendered-b"}) {
-        const fs::path out = fs::temp_directory_path() / folder;
+        // Other checkouts on the machine run this test too: folders of this process's own.
+        const fs::path out = fs::temp_directory_path() / (std::string(folder) + "-" + std::to_string(getpid()));
         fs::remove_all(out);
         const std::string command = "\"" + generator + "\" \"" + out.string() + "\" > /dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
