@@ -149,10 +149,10 @@ void RecordKnockOut()
         fight->winner = fight->boxerA;
 }
 
-RoundTurn RunRoundFrame(uint32_t now, void (*enterCorner)())
+RoundTurn RunRoundFrame(uint32_t now, void (*enterCorner)(), CountStep count)
 {
     RunFighterTick(now);
-    if (RunStopSequence(now) == FightIsOver || RunCount(now) == FightIsOver)
+    if (RunStopSequence(now) == FightIsOver || count(now) == FightIsOver)
         return FightIsOver;
     const RoundTurn turn = RunClockSecond(now);
     if (turn == FightIsOver)

@@ -33,11 +33,14 @@ void PickCrowdFlash();
 // While the count shows 10..14: the K.O. round and the winner, the fighter standing.
 void RecordKnockOut();
 
+// One step of the referee's count, as RunCount; a test may play a fight with another.
+using CountStep = RoundTurn (*)(uint32_t now);
+
 // One frame of the round in the fight screen's order: the fighter tick, the stop sequence or the
 // count, the clock second, the crowd photo, the K.O. When the clock ends a round with rounds
 // left, `enterCorner` runs (the corner's entry) and the frame goes on. FightIsOver when the
 // fight has ended this frame: the result is in the Fight record.
-RoundTurn RunRoundFrame(uint32_t now, void (*enterCorner)());
+RoundTurn RunRoundFrame(uint32_t now, void (*enterCorner)(), CountStep count = RunCount);
 
 // Every round's start: count idle, full clock, the round introduction, fighters in their corners.
 void StartRound();
