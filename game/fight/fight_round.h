@@ -20,7 +20,7 @@ enum RoundTurn : int16_t {
 // RefereeCount above 98: the stop sequence, one step per 120 x MatchSpeed ms.
 RoundTurn RunStopSequence(uint32_t now);
 
-// A running count, one number per 120 x MatchSpeed ms; held while the downed fighter gets up.
+// A running count, one number per 120 x MatchSpeed ms; held at 9 while a fighter gets up.
 RoundTurn RunCount(uint32_t now);
 
 // One second of the round clock per 120 x MatchSpeed ms while the count is below 9; at 0 the
