@@ -172,9 +172,9 @@ private:
             Click(490, 110);
         else
             Click(560 + 28 * Chance(7) + 14, 110);
+        // A few pages on (a signing starts the list again from its first page), a boxer, an offer.
         for (int offer = 0; offer < 3 && ManagedBoxerCount < SlotCount && SearchCount > 0; ++offer) {
-            const int pages = (SearchCount + ListRowCount - 1) / ListRowCount;
-            for (int page = Chance(pages); page > 0; --page)
+            for (int page = Chance(4); page > 0; --page)
                 ClickButton(SearchPageDownButton);
             const int shown = std::min<int>(ListRowCount, SearchCount - SearchScroll);
             if (shown <= 0)
@@ -184,8 +184,6 @@ private:
             ClickButton(OfferButton);
             signings += ManagedBoxerCount > before;
             CloseOverlays();
-            for (int page = SearchScroll / ListRowCount; page > 0; --page)
-                ClickButton(SearchPageUpButton);
         }
     }
 
