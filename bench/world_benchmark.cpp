@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/career/arranging.h"
 #include "game/career/month_advance.h"
@@ -41,66 +43,61 @@ void BM_NewWorld(benchmark::State& state)
 }
 BENCHMARK(BM_NewWorld)->Unit(benchmark::kMillisecond);
 
-// What a month advance can change of a career: the six boxers, the manager and the values
-// beside him, the calendar and the money, the per-slot tables, the messages and the generator.
-struct CareerState {
-    Boxer boxers[SlotCount];
-    Manager manager;
-    int16_t bank, boxerCount, monthsInRed, month, year, selected, popup, popupBoxer, eventValue;
-    uint8_t gameOver, contractWarning, careerEndWarned;
-    int16_t kitPrices[4], healthPrices[3], income[12][4], expenses[12][4];
-    int16_t plan[SlotCount][TrainingLevelCount], points[SlotCount];
-    uint8_t talked[SlotCount], fightSet[SlotCount];
-    AdvertOfferTable adverts;
-    uint32_t random;
-
+// What a month advance can change of a career, kept as copies of its memory: the six
+// boxers, the manager and the values beside him, the calendar and the money, the per-slot
+// tables, the messages and the generator.
+class CareerState {
+public:
     void Keep()
     {
-        for (int slot = 0; slot < SlotCount; ++slot)
-            boxers[slot] = Boxers[TheManager.managedBoxers[slot]];
-        manager = TheManager;
-        bank = BankBalance, boxerCount = ManagedBoxerCount, monthsInRed = MonthsInRed, month = GameMonth;
-        year = GameYear, selected = SelectedBoxer, popup = PopupId, popupBoxer = PopupBoxer;
-        eventValue = RandomEventValue, gameOver = GameOver, contractWarning = ContractWarningShown;
-        careerEndWarned = CareerEndWarned;
-        std::copy_n(KitPrices, 4, kitPrices);
-        std::copy_n(HealthPrices, 3, healthPrices);
-        std::copy_n(&MonthlyIncome[0][0], 48, &income[0][0]);
-        std::copy_n(&MonthlyExpenses[0][0], 48, &expenses[0][0]);
-        std::copy_n(&TrainingPlan[0][0], SlotCount * TrainingLevelCount, &plan[0][0]);
-        std::copy_n(TrainingPoints, SlotCount, points);
-        std::copy_n(TalkedThisMonth, SlotCount, talked);
-        std::copy_n(FightSet, SlotCount, fightSet);
-        adverts = AdvertOffer;
-        random = RandomState();
+        blocks_.clear();
+        copies_.clear();
+        KeepEach(TheManager, BankBalance, ManagedBoxerCount, MonthsInRed, GameMonth, GameYear, SelectedBoxer, PopupId,
+                 PopupBoxer, RandomEventValue, GameOver, ContractWarningShown, CareerEndWarned, KitPrices, HealthPrices,
+                 MonthlyIncome, MonthlyExpenses, TrainingPlan, TrainingPoints, TalkedThisMonth, FightSet, AdvertOffer);
+        for (int16_t boxer : TheManager.managedBoxers)
+            KeepEach(Boxers[boxer]);
+        random_ = RandomState();
     }
 
     void Restore() const
     {
-        TheManager = manager;
-        for (int slot = 0; slot < SlotCount; ++slot)
-            Boxers[TheManager.managedBoxers[slot]] = boxers[slot];
-        BankBalance = bank, ManagedBoxerCount = boxerCount, MonthsInRed = monthsInRed, GameMonth = month;
-        GameYear = year, SelectedBoxer = selected, PopupId = popup, PopupBoxer = popupBoxer;
-        RandomEventValue = eventValue, GameOver = gameOver, ContractWarningShown = contractWarning;
-        CareerEndWarned = careerEndWarned;
-        std::copy_n(kitPrices, 4, KitPrices);
-        std::copy_n(healthPrices, 3, HealthPrices);
-        std::copy_n(&income[0][0], 48, &MonthlyIncome[0][0]);
-        std::copy_n(&expenses[0][0], 48, &MonthlyExpenses[0][0]);
-        std::copy_n(&plan[0][0], SlotCount * TrainingLevelCount, &TrainingPlan[0][0]);
-        std::copy_n(points, SlotCount, TrainingPoints);
-        std::copy_n(talked, SlotCount, TalkedThisMonth);
-        std::copy_n(fightSet, SlotCount, FightSet);
-        AdvertOffer = adverts;
-        SeedRandom(random);
+        size_t offset = 0;
+        for (const Block& block : blocks_) {
+            std::memcpy(block.at, copies_.data() + offset, block.size);
+            offset += block.size;
+        }
+        SeedRandom(random_);
     }
+
+private:
+    struct Block {
+        void* at;
+        size_t size;
+    };
+
+    template <typename... Values>
+    void KeepEach(Values&... values)
+    {
+        (KeepBlock(&values, sizeof values), ...);
+    }
+
+    void KeepBlock(void* at, size_t size)
+    {
+        blocks_.push_back({at, size});
+        const auto* bytes = static_cast<const unsigned char*>(at);
+        copies_.insert(copies_.end(), bytes, bytes + size);
+    }
+
+    std::vector<Block> blocks_;
+    std::vector<unsigned char> copies_;
+    uint32_t random_ = 0;
 };
 
 // Six boxers with full training plans and the dearest kit. Every iteration advances the same
 // career, from the next month of the year in turn, so one in twelve is a turn of the year; an
-// advance that ends the career or loses a boxer stops the run. Putting the career back is timed
-// with it: it costs under a tenth of a microsecond, where pausing the timer costs a whole one.
+// advance that stops before the new month, ends the career or loses a boxer stops the run. Putting the career back is timed
+// with it (about 0.16 us of the figure): pausing the timer around it would cost a whole 1 us.
 void BM_AdvanceMonthSixBoxers(benchmark::State& state)
 {
     if (!UseShippedFiles(state))
@@ -125,15 +122,15 @@ void BM_AdvanceMonthSixBoxers(benchmark::State& state)
     GameOver = 0;
     CareerState career;
     career.Keep();
-    int month = 0;
+    int month = GameMonth;
     for (auto _ : state) {
         AdvanceMonth();
-        if (GameOver != 0 || ManagedBoxerCount != SlotCount) {
-            state.SkipWithError("the advance ended the career or lost a boxer");
+        month = (month + 1) % 12;
+        if (GameMonth != month || GameOver != 0 || ManagedBoxerCount != SlotCount) {
+            state.SkipWithError("the advance stopped short, ended the career or lost a boxer");
             break;
         }
         career.Restore();
-        month = (month + 1) % 12;
         GameMonth = static_cast<int16_t>(month);
     }
 }
