@@ -1,0 +1,58 @@
+#include "fuzz/fuzz_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+std::string ScratchPath;
+
+void RemoveScratch()
+{
+    if (!ScratchPath.empty())
+        unlink(ScratchPath.c_str());
+}
+
+std::string ScratchFolder()
+{
+    if (access("/dev/shm", W_OK) == 0)
+        return "/dev/shm";
+    const char* temporary = std::getenv("TMPDIR");
+    return temporary && *temporary ? temporary : "/tmp";
+}
+
+}  // namespace
+
+void FuzzCheckFailed(const char* condition, const char* file, int line)
+{
+    std::fprintf(stderr, "%s:%d: fuzz check failed: %s\n", file, line, condition);
+    std::abort();
+}
+
+const std::string& InputAsFile(const uint8_t* data, size_t size)
+{
+    if (ScratchPath.empty()) {
+        ScratchPath = ScratchFolder() + "/pugnara-fuzz-" + std::to_string(getpid());
+        std::atexit(RemoveScratch);
+    }
+    // Rewritten in place: a new name for each input would fill the folder on a crash.
+    const int file = open(ScratchPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (file < 0) {
+        std::perror(ScratchPath.c_str());
+        std::abort();
+    }
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t wrote = write(file, data + done, size - done);
+        if (wrote <= 0) {
+            std::perror(ScratchPath.c_str());
+            std::abort();
+        }
+        done += static_cast<size_t>(wrote);
+    }
+    close(file);
+    return ScratchPath;
+}
