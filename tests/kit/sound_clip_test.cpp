@@ -5,6 +5,7 @@
 
 #include "kit/audio_fixtures.h"
 #include "kit/audio_mix.h"
+#include "kit/kit_test_support.h"
 #include "kit/sound_internal.h"
 #include "kit/system.h"
 
@@ -291,3 +292,26 @@ TEST(SoundClipTest, ExitWithMusicStillPlayingIsClean)
             Sleep(100);
         });
 }
+
+// SDL's message box helper is a fork of the game. When its X server goes away Xlib ends it
+// with exit(), which runs the exit hook it inherited: the music thread it would stop, and
+// the audio device it would close, are its parent's.
+TEST(SoundClipTest, ExitInAForkedChildLeavesTheParentsSoundAlone)
+{
+    const std::string theme = ThemeFile();
+    ExpectChildExitsCleanly([&] {
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            InitSystemTools();
+            KSoundClip* music = new KSoundClip;
+            CHILD_CHECK(music->LoadStream(theme.c_str()) && music->PlayStream(true));
+            const int playing = ThreadCount();
+            const pid_t helper = fork();
+            if (helper == 0)
+                std::exit(0);
+            int status = 0;
+            CHILD_CHECK(AwaitExit(helper, 10, status));
+            CHILD_CHECK(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            CHILD_CHECK(ThreadCount() == playing);
+        });
+}
+
