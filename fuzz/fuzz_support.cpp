@@ -26,6 +26,13 @@ std::string ScratchFolder()
 
 }  // namespace
 
+// libvorbisfile loses a few bytes when it gives up opening some damaged files; nothing
+// of ours can free them, and every run would stop at the first one.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libvorbisfile.so\n";
+}
+
 void FuzzCheckFailed(const char* condition, const char* file, int line)
 {
     std::fprintf(stderr, "%s:%d: fuzz check failed: %s\n", file, line, condition);

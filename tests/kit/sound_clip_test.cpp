@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <dirent.h>
 #include <fcntl.h>
 
@@ -280,8 +282,8 @@ TEST(SoundClipTest, ExitWithMusicStillPlayingIsClean)
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             StaticMusic.emplace();  // made before the exit hook is registered
             InitSystemTools();      // registers the hook that stops the sound
-            // The game's theme: never deleted.
-            KSoundClip* theme_music = new KSoundClip;
+            // The game's theme: never deleted, and held as the game holds it.
+            static KSoundClip* theme_music = new KSoundClip;
             CHILD_CHECK(theme_music->LoadStream(theme.c_str()));
             CHILD_CHECK(theme_music->PlayStream(true));
             CHILD_CHECK(StaticMusic->LoadStream(theme.c_str()));
@@ -301,15 +303,28 @@ TEST(SoundClipTest, ExitInAForkedChildLeavesTheParentsSoundAlone)
     const std::string theme = ThemeFile();
     ExpectChildExitsCleanly([&] {
             setenv("SDL_AUDIODRIVER", "dummy", 1);
+            // Registered before the kit's hook, so it runs after it: the helper ends there,
+            // before a leak check that cannot stop threads it does not have.
+            static pid_t parent = getpid();
+            std::atexit([] {
+                if (getpid() != parent)
+                    _exit(0);
+            });
             InitSystemTools();
-            KSoundClip* music = new KSoundClip;
+            static KSoundClip* music = new KSoundClip;
             CHILD_CHECK(music->LoadStream(theme.c_str()) && music->PlayStream(true));
             const int playing = ThreadCount();
+            // The box may be forked while the audio callback holds the device's lock; here
+            // the test holds it. The first device a process opens is SDL's number 2.
+            constexpr SDL_AudioDeviceID device = 2;
+            CHILD_CHECK(SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING);
+            SDL_LockAudioDevice(device);
             const pid_t helper = fork();
             if (helper == 0)
                 std::exit(0);
+            SDL_UnlockAudioDevice(device);
             int status = 0;
-            CHILD_CHECK(AwaitExit(helper, 10, status));
+            CHILD_CHECK(AwaitExit(helper, 5, status));
             CHILD_CHECK(WIFEXITED(status) && WEXITSTATUS(status) == 0);
             CHILD_CHECK(ThreadCount() == playing);
         });
