@@ -4,6 +4,8 @@
 #include "fuzz/ogg_pages.h"
 #include "kit/audio_fixtures.h"
 #include "kit/image_codec.h"
+#include "kit/kit_test_support.h"
+#include "kit/picture_fixtures.h"
 
 #include <jpeglib.h>
 #include <png.h>
@@ -20,6 +22,9 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using picture_fixtures::Gradient;
+using picture_fixtures::JpegOf;
+using picture_fixtures::TgaHeader;
 
 std::filesystem::path Corpus;
 
@@ -71,24 +76,6 @@ void MakePrefsSeeds()
 
 // ---- Pictures ----
 
-DecodedImage Gradient(int width, int height, bool alpha)
-{
-    DecodedImage image;
-    image.width = width;
-    image.height = height;
-    image.rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            uint8_t* p = &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
-            p[0] = static_cast<uint8_t>(x * 255 / std::max(1, width - 1));
-            p[1] = static_cast<uint8_t>(y * 255 / std::max(1, height - 1));
-            p[2] = static_cast<uint8_t>((x + y) * 7);
-            p[3] = alpha ? static_cast<uint8_t>(255 - x * 16) : 255;
-        }
-    }
-    return image;
-}
-
 Bytes Encoded(int format, const DecodedImage& image)
 {
     const std::string path = (Corpus / ".seed-maker.tmp").string();
@@ -101,93 +88,30 @@ Bytes Encoded(int format, const DecodedImage& image)
     return bytes;
 }
 
-struct JpegLayout {
-    int components;
-    bool progressive;
-    bool arithmetic;
-    int restartRows;
-    int quality;
-};
-
-Bytes MakeJpeg(int width, int height, const JpegLayout& layout)
-{
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = layout.components;
-    info.in_color_space = layout.components == 1 ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, layout.quality, TRUE);
-    if (layout.progressive)
-        jpeg_simple_progression(&info);
-    info.arith_code = layout.arithmetic ? TRUE : FALSE;
-    info.restart_in_rows = layout.restartRows;
-    jpeg_start_compress(&info, TRUE);
-    const DecodedImage image = Gradient(width, height, false);
-    std::vector<uint8_t> row(static_cast<size_t>(width) * static_cast<size_t>(layout.components));
-    while (info.next_scanline < info.image_height) {
-        const uint8_t* in = &image.rgba[static_cast<size_t>(info.next_scanline) * static_cast<size_t>(width) * 4];
-        for (size_t x = 0; x < static_cast<size_t>(width); ++x)
-            for (size_t c = 0; c < static_cast<size_t>(layout.components); ++c)
-                row[x * static_cast<size_t>(layout.components) + c] = in[x * 4 + c];
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    Bytes bytes(buffer, buffer + size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return bytes;
-}
-
-// The offset of the first marker `code` (after its 0xFF), or 0.
-size_t FindMarker(const Bytes& bytes, uint8_t code)
-{
-    for (size_t i = 2; i + 1 < bytes.size(); ++i)
-        if (bytes[i] == 0xFF && bytes[i + 1] == code)
-            return i;
-    return 0;
-}
-
-void PutBigEndian16(Bytes& bytes, size_t at, int value)
-{
-    bytes[at] = static_cast<uint8_t>(value >> 8);
-    bytes[at + 1] = static_cast<uint8_t>(value & 0xff);
-}
-
 void MakeJpegSeeds()
 {
-    Write("picture_jpeg", "seed-colour", MakeJpeg(16, 8, {3, false, false, 0, 90}));
-    Write("picture_jpeg", "seed-grey", MakeJpeg(9, 7, {1, false, false, 0, 95}));
-    Write("picture_jpeg", "seed-progressive", MakeJpeg(24, 16, {3, true, false, 0, 80}));
-    Write("picture_jpeg", "seed-arithmetic", MakeJpeg(17, 9, {3, false, true, 0, 75}));
-    Write("picture_jpeg", "seed-restarts", MakeJpeg(32, 32, {3, false, false, 1, 60}));
-    Write("picture_jpeg", "seed-kit-encoder", Encoded(1, Gradient(12, 10, false)));
+    Write("picture_jpeg", "seed-colour", JpegOf(Gradient(16, 8), {3, 90, false, false, 0}));
+    Write("picture_jpeg", "seed-grey", JpegOf(Gradient(9, 7), {1, 95, false, false, 0}));
+    Write("picture_jpeg", "seed-progressive", JpegOf(Gradient(24, 16), {3, 80, true, false, 0}));
+    Write("picture_jpeg", "seed-arithmetic", JpegOf(Gradient(17, 9), {3, 75, false, true, 0}));
+    Write("picture_jpeg", "seed-restarts", JpegOf(Gradient(32, 32), {3, 60, false, false, 1}));
+    Write("picture_jpeg", "seed-kit-encoder", Encoded(1, Gradient(12, 10)));
 
     // A real 64 x 64 picture whose frame claims 16384 x 16384: once 1 GiB was allocated
     // and filled before a pixel was read.
-    Bytes patched = MakeJpeg(64, 64, {3, false, false, 0, 90});
-    const size_t frame = FindMarker(patched, 0xC0);
-    PutBigEndian16(patched, frame + 5, 16384);
-    PutBigEndian16(patched, frame + 7, 16384);
+    Bytes patched = JpegOf(Gradient(64, 64));
+    picture_fixtures::PatchJpegFrame(patched, 16384, 16384);
     Write("picture_jpeg", "regress-frame-patched-to-16384", patched);
 
     // The scan cut short with the end marker after it, and a scan of all one bits (no
     // Huffman code): libjpeg only warns, and once the picture was accepted as whole.
-    Bytes cut = MakeJpeg(40, 30, {3, false, false, 0, 90});
-    const size_t scan = FindMarker(cut, 0xDA);
-    Bytes atMarker(cut.begin(), cut.begin() + static_cast<long>(scan + (cut.size() - scan) / 2));
+    const Bytes whole = JpegOf(Gradient(40, 30));
+    const size_t data = picture_fixtures::JpegScanData(whole);
+    Bytes atMarker(whole.begin(), whole.begin() + static_cast<long>(data + (whole.size() - data) / 2));
     atMarker.insert(atMarker.end(), {0xFF, 0xD9});
     Write("picture_jpeg", "regress-scan-cut-at-end-marker", atMarker);
-    Bytes ones = cut;
-    const size_t scanData = scan + 2 + (static_cast<size_t>(cut[scan + 2]) << 8 | cut[scan + 3]);
-    for (size_t i = scanData; i + 2 < ones.size(); i += 2) {
+    Bytes ones = whole;
+    for (size_t i = data; i + 3 < ones.size(); i += 2) {
         ones[i] = 0xFF;
         ones[i + 1] = 0x00;  // a stuffed 0xFF: data, not a marker
     }
@@ -231,7 +155,7 @@ void PutChunk(Bytes& png, const char* type, const Bytes& data)
 
 void MakePngSeeds()
 {
-    Write("picture_png", "seed-kit-encoder", Encoded(3, Gradient(8, 4, true)));
+    Write("picture_png", "seed-kit-encoder", Encoded(3, Gradient(8, 4)));
     const Bytes grey = {0, 60, 120, 180, 240, 30, 90, 150, 210, 255};
     Write("picture_png", "seed-grey", WritePng(5, 2, PNG_FORMAT_GRAY, grey.data()));
     Write("picture_png", "seed-grey-alpha", WritePng(5, 1, PNG_FORMAT_GA, grey.data()));
@@ -255,19 +179,6 @@ void MakePngSeeds()
     Write("picture_png", "regress-16384-square-in-67-bytes", huge);
 }
 
-Bytes TgaHeader(int type, int width, int height, int bits, int descriptor)
-{
-    Bytes h(18, 0);
-    h[2] = static_cast<uint8_t>(type);
-    h[12] = static_cast<uint8_t>(width & 0xff);
-    h[13] = static_cast<uint8_t>(width >> 8);
-    h[14] = static_cast<uint8_t>(height & 0xff);
-    h[15] = static_cast<uint8_t>(height >> 8);
-    h[16] = static_cast<uint8_t>(bits);
-    h[17] = static_cast<uint8_t>(descriptor);
-    return h;
-}
-
 Bytes Joined(Bytes head, const Bytes& tail)
 {
     head.insert(head.end(), tail.begin(), tail.end());
@@ -276,8 +187,8 @@ Bytes Joined(Bytes head, const Bytes& tail)
 
 void MakeTgaSeeds()
 {
-    Write("picture_tga", "seed-kit-opaque", Encoded(2, Gradient(5, 3, false)));
-    Write("picture_tga", "seed-kit-alpha", Encoded(2, Gradient(4, 2, true)));
+    Write("picture_tga", "seed-kit-opaque", Encoded(2, SolidImage(5, 3, 40, 80, 120)));
+    Write("picture_tga", "seed-kit-alpha", Encoded(2, Gradient(4, 2)));
     Write("picture_tga", "seed-rle-top-down",
           Joined(TgaHeader(10, 4, 2, 24, 0x20), {0x83, 1, 2, 3, 0x02, 9, 9, 9, 8, 8, 8, 7, 7, 7, 0x80, 4, 5, 6}));
     Bytes mapped = TgaHeader(1, 2, 2, 8, 0x10);

@@ -4,7 +4,6 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 #include <new>
 
@@ -14,6 +13,17 @@ constexpr int BigEndianOutput = (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__) ? 1 : 0
 
 // More than SDL's resampler holds back at the end of a converted sound.
 constexpr size_t TailPaddingFrames = 4096;
+
+// The rates a sound may have: far past those of any recording, and inside what SDL's
+// resampler converts (at 1 or 2 Hz it writes past its buffers, at millions of Hz it
+// miscounts them).
+constexpr long LowestRate = 1000;
+constexpr long HighestRate = 384000;
+
+bool RateFits(long rate)
+{
+    return rate >= LowestRate && rate <= HighestRate;
+}
 
 void SetError(std::string* error, const std::string& text)
 {
@@ -40,7 +50,7 @@ long ReadPcm(OggVorbis_File& file, char* buffer, int bytes, int& link)
 bool LinkFormat(OggVorbis_File& file, int link, int& rate, int& channels)
 {
     const vorbis_info* info = ov_info(&file, link);
-    if (!info || info->rate <= 0 || info->rate > INT_MAX || info->channels <= 0)
+    if (!info || !RateFits(info->rate) || info->channels <= 0)
         return false;
     rate = static_cast<int>(info->rate);
     channels = info->channels;
@@ -51,7 +61,7 @@ bool LinkFormat(OggVorbis_File& file, int link, int& rate, int& channels)
 bool ReadWholeFile(OggVorbis_File& file, const std::string& path, DecodedSound& out, std::string* error)
 {
     if (!LinkFormat(file, -1, out.rate, out.channels)) {
-        SetError(error, "damaged Ogg Vorbis header in " + path);
+        SetError(error, "not a sound format the mixer takes: " + path);
         return false;
     }
     // The length in the header is only a claim: a damaged file may claim anything.
@@ -153,8 +163,8 @@ bool DecodeOggFile(const std::string& path, DecodedSound& out, std::string* erro
 bool ConvertToMixFormat(const DecodedSound& in, std::vector<int16_t>& stereo, std::string* error)
 {
     stereo.clear();
-    if (in.channels <= 0 || in.rate <= 0) {
-        SetError(error, "no sound format");
+    if (in.channels <= 0 || !RateFits(in.rate)) {
+        SetError(error, "not a sound format the mixer takes");
         return false;
     }
     const size_t frames = in.samples.size() / static_cast<size_t>(in.channels);
