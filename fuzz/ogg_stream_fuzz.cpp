@@ -8,9 +8,9 @@
 
 namespace {
 
-// Enough for several passes over the short seeds, little enough for thousands of runs a second.
-constexpr size_t PieceFrames = 1024;
-constexpr int MostPieces = 24;
+// Enough for a few passes over the short seeds: every pass opens the file again.
+constexpr size_t PieceFrames = 512;
+constexpr int MostPieces = 8;
 
 size_t DecodePieces(OggStreamDecoder& stream, bool loop)
 {
