@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,6 +10,9 @@
 namespace {
 
 std::string ScratchPath;
+
+// libFuzzer reads every counter of this section as a feature of the run.
+__attribute__((used, section("__libfuzzer_extra_counters"))) uint8_t OutcomeCounters[4096];
 
 void RemoveScratch()
 {
@@ -37,6 +41,29 @@ void FuzzCheckFailed(const char* condition, const char* file, int line)
 {
     std::fprintf(stderr, "%s:%d: fuzz check failed: %s\n", file, line, condition);
     std::abort();
+}
+
+void NoteOutcome(const std::string& outcome)
+{
+    uint8_t& counter = OutcomeCounters[std::hash<std::string>{}(outcome) % sizeof OutcomeCounters];
+    if (counter < 255)
+        ++counter;
+}
+
+void NoteError(const std::string& error)
+{
+    const size_t colon = error.rfind(": ");
+    std::string kind;
+    for (size_t i = colon == std::string::npos ? 0 : colon + 2; i < error.size(); ++i) {
+        const char c = error[i];
+        if (c == '0' && i + 1 < error.size() && error[i + 1] == 'x') {
+            while (i + 1 < error.size() && error[i + 1] != ' ')
+                ++i;
+        } else if (c < '0' || c > '9') {
+            kind += c;
+        }
+    }
+    NoteOutcome(kind);
 }
 
 const std::string& InputAsFile(const uint8_t* data, size_t size)

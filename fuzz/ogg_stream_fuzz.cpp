@@ -40,5 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     stream.Rewind();
     const size_t once = DecodePieces(stream, false);
     FUZZ_CHECK(looped > 0 || once == 0);
+    NoteOutcome(std::to_string(looped / 256) + " " + std::to_string(once / 256));
     return 0;
 }
