@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr size_t MostNames = 12;
+// Every name is looked up with every other: a few of each keep thousands of runs a second.
+constexpr size_t MostNames = 8;
 constexpr unsigned char Untouched = 0xA5;
 
 void AddName(std::vector<std::string>& names, std::string name)
@@ -27,7 +28,7 @@ void AddName(std::vector<std::string>& names, std::string name)
 std::vector<std::string> SectionNames(const std::string& text)
 {
     std::vector<std::string> names;
-    for (size_t open = text.find('['); open != std::string::npos && names.size() < MostNames / 2;
+    for (size_t open = text.find('['); open != std::string::npos && names.size() < 3;
          open = text.find('[', open + 1)) {
         const size_t close = text.find(']', open + 1);
         if (close == std::string::npos)
@@ -46,7 +47,7 @@ std::vector<std::string> SectionNames(const std::string& text)
 std::vector<std::string> KeyNames(const std::string& text)
 {
     std::vector<std::string> names;
-    for (size_t equals = text.find('='); equals != std::string::npos && names.size() < MostNames - 2;
+    for (size_t equals = text.find('='); equals != std::string::npos && names.size() < 4;
          equals = text.find('=', equals + 1)) {
         const size_t lineStart = text.find_last_of("\r\n", equals);
         const size_t from = lineStart == std::string::npos ? 0 : lineStart + 1;
