@@ -4,7 +4,6 @@
 #include "fuzz/ogg_pages.h"
 #include "kit/audio_fixtures.h"
 #include "kit/image_codec.h"
-#include "kit/kit_test_support.h"
 #include "kit/picture_fixtures.h"
 
 #include <jpeglib.h>
@@ -187,7 +186,10 @@ Bytes Joined(Bytes head, const Bytes& tail)
 
 void MakeTgaSeeds()
 {
-    Write("picture_tga", "seed-kit-opaque", Encoded(2, SolidImage(5, 3, 40, 80, 120)));
+    DecodedImage opaque = Gradient(5, 3);
+    for (size_t i = 3; i < opaque.rgba.size(); i += 4)
+        opaque.rgba[i] = 255;
+    Write("picture_tga", "seed-kit-opaque", Encoded(2, opaque));
     Write("picture_tga", "seed-kit-alpha", Encoded(2, Gradient(4, 2)));
     Write("picture_tga", "seed-rle-top-down",
           Joined(TgaHeader(10, 4, 2, 24, 0x20), {0x83, 1, 2, 3, 0x02, 9, 9, 9, 8, 8, 8, 7, 7, 7, 0x80, 4, 5, 6}));

@@ -81,7 +81,7 @@ void RunSigtermCase(const SigtermCase& c)
 TEST(MessageBoxTest, SigtermClosesTheBoxAndEndsTheProgramAsWithoutOne)
 {
     pid_t server = -1;
-    const bool tools = std::system("command -v Xvfb && command -v xwininfo && command -v xlsfonts >/dev/null") == 0;
+    const bool tools = std::system("{ command -v Xvfb && command -v xwininfo && command -v xlsfonts; } >/dev/null 2>&1") == 0;
     const std::string display = tools ? StartXvfb(server) : std::string();
     if (display.empty()) {
         GTEST_SKIP() << "Xvfb, xwininfo and xlsfonts are needed";
