@@ -76,8 +76,8 @@ void JpegWarningIsDamage(j_common_ptr info, int level)
 }
 
 // A sequential Huffman-coded JPEG spends at least two bits on every 8 x 8 block of each
-// component, so a byte of it holds at most 1,024 pixels. Progressive and arithmetic
-// coding have no such floor; the pixel limit holds those.
+// component, so a byte of it holds at most 1,024 pixels; the bound leaves four times that.
+// Progressive and arithmetic coding have no such floor: the pixel limit holds those.
 constexpr size_t JpegPixelsPerByte = 4096;
 
 // longjmp skips destructors: every buffer lives in the caller's frame.
