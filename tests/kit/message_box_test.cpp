@@ -15,7 +15,7 @@
 
 namespace {
 
-// xdotool does not see the box's title, which is a UTF-8 one only.
+// xwininfo lists the box by its title, where xdotool's search does not find it.
 bool WindowShown(const std::string& display, const std::string& name)
 {
     const std::string command =
