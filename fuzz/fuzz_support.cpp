@@ -30,11 +30,12 @@ std::string ScratchFolder()
 
 }  // namespace
 
-// libvorbisfile loses a few bytes when it gives up opening some damaged files; nothing
-// of ours can free them, and every run would stop at the first one.
+// libvorbisfile loses what it read of a damaged file's headers when it gives up opening
+// it (a bare ov_fopen of such a file leaks); nothing of ours can free that, and every run
+// would stop at the first. The allocations come from libvorbis on its behalf.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libvorbisfile.so\n";
+    return "leak:libvorbisfile.so\nleak:libvorbis.so\n";
 }
 
 void FuzzCheckFailed(const char* condition, const char* file, int line)
