@@ -8,9 +8,9 @@
 
 // Longest side the decoders accept; bigger files are refused before any allocation.
 constexpr int MaxImageSide = 16384;
-// Most pixels a decoded picture may hold (64 MiB of RGBA): the largest picture of the game
-// is 1024 x 1024, a 4K screenshot 8 million pixels.
-constexpr size_t MaxImagePixels = size_t(4096) * 4096;
+// Most pixels a decoded picture may hold (16 MiB of RGBA): four times the game's largest
+// picture, 1024 x 1024. A few hundred bytes of arithmetic-coded JPEG can fill that.
+constexpr size_t MaxImagePixels = size_t(2048) * 2048;
 
 struct DecodedImage {
     int width = 0;

@@ -363,9 +363,10 @@ std::vector<uint8_t> CorpusFile(const std::string& target, const std::string& na
     return ReadBytes(std::string(PUGNARA_SOURCE_DIR) + "/fuzz/corpus/" + target + "/" + name);
 }
 
-// Headers of a few bytes that claim pictures up to 16384 x 16384: once each allocated and
-// filled 1 GiB before a pixel was read, and with less memory free ended the process.
-TEST(BadPictureTest, HeadersClaimingHugePicturesAllocateNothingLarge)
+// Headers of a few bytes that claim pictures up to 16384 x 16384 once each allocated and
+// filled 1 GiB before a pixel was read, and with less memory free ended the process. The
+// data bounds what is allocated, and past that the pixel limit.
+TEST(BadPictureTest, HugePicturesAreRefusedBeforeAnyLargeAllocation)
 {
     std::vector<std::pair<std::string, std::vector<uint8_t>>> files = {
         {"rle.tga", CorpusFile("picture_tga", "regress-rle-16384-square-in-22-bytes")},
@@ -374,17 +375,23 @@ TEST(BadPictureTest, HeadersClaimingHugePicturesAllocateNothingLarge)
     };
     ASSERT_EQ(files[0].second.size(), 22u);
     // Inside the pixel limit, and still far beyond what the data holds.
-    std::vector<uint8_t> rle = TgaHeader(10, 4096, 4096, 24, 0);
+    std::vector<uint8_t> rle = TgaHeader(10, 2048, 2048, 24, 0);
     rle.insert(rle.end(), {0xff, 1, 2, 3});
-    files.emplace_back("rle4096.tga", rle);
+    files.emplace_back("rle2048.tga", rle);
     std::vector<uint8_t> jpeg = JpegOf(Gradient(64, 64));
-    picture_fixtures::PatchJpegFrame(jpeg, 4096, 4096);
-    files.emplace_back("patched4096.jpg", jpeg);
-    std::vector<uint8_t> raw = TgaHeader(2, 4096, 4096, 32, 0);
-    raw.resize(raw.size() + 4096 * 4 * 100, 0);
-    files.emplace_back("raw4096.tga", raw);
+    picture_fixtures::PatchJpegFrame(jpeg, 2048, 2048);
+    files.emplace_back("patched2048.jpg", jpeg);
+    std::vector<uint8_t> raw = TgaHeader(2, 2048, 2048, 32, 0);
+    raw.resize(raw.size() + 2048 * 4 * 100, 0);
+    files.emplace_back("raw2048.tga", raw);
+    // Data enough for a picture past the pixel limit: 16384 x 257 in runs of 128.
+    std::vector<uint8_t> wide = TgaHeader(10, 16384, 257, 24, 0);
+    for (int run = 0; run < 128 * 257; ++run) {
+        wide.insert(wide.end(), {0xff, 9, 9, 9});
+    }
+    files.emplace_back("wide.tga", wide);
 
-    ExpectWithinMemory(32, [&] {
+    ExpectWithinMemory(12, [&] {
         for (const auto& [name, bytes] : files) {
             DecodedImage image;
             std::string error;
@@ -404,8 +411,8 @@ TEST(BadPictureTest, PictureThatDoesNotFitInMemoryIsRefused)
 #else
     ScratchFolder scratch;
     const std::string path = scratch.File("big.png");
-    ASSERT_TRUE(EncodeImageFile(path, 3, SolidImage(4096, 2048, 10, 20, 30)));
-    ExpectWithinMemory(24, [&] {
+    ASSERT_TRUE(EncodeImageFile(path, 3, SolidImage(2048, 2048, 10, 20, 30)));
+    ExpectWithinMemory(12, [&] {
         DecodedImage image;
         std::string error;
         const bool decoded = DecodeImageFile(path, image, &error);
