@@ -76,9 +76,10 @@ void JpegWarningIsDamage(j_common_ptr info, int level)
 }
 
 // A sequential Huffman-coded JPEG spends at least two bits on every 8 x 8 block of each
-// component, so a byte of it holds at most 1,024 pixels; the bound leaves four times that.
+// component (a code for the DC difference, one for the end of block), so even with the
+// widest subsampling a byte of it holds at most 512 pixels; the bound leaves twice that.
 // Progressive and arithmetic coding have no such floor: the pixel limit holds those.
-constexpr size_t JpegPixelsPerByte = 4096;
+constexpr size_t JpegPixelsPerByte = 1024;
 
 // longjmp skips destructors: every buffer lives in the caller's frame.
 bool DecodeJpegInto(const uint8_t* data, size_t size, DecodedImage& image, std::vector<uint8_t>& row,
