@@ -1,13 +1,17 @@
 // The CPU cost of one frame of a busy screen: a full-screen picture, 50 lines of text and
-// 30 blended regions, drawn and presented on SDL's offscreen driver.
+// 30 blended regions, drawn and presented on SDL's offscreen driver. The kit skips a frame
+// that shows just what the screen shows, so a small box moves every frame, as the pointer
+// or a fighter would: each iteration is drawn and swapped.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/presents.h"
 #include "game/services/game_font.h"
 #include "game/services/picture_slots.h"
 #include "kit/display.h"
+#include "kit/graphic.h"
 #include "kit/system.h"
 
 namespace {
@@ -33,6 +37,8 @@ void Frame(benchmark::State& state, int parts)
     LoadFont(GameFont, "gfx\\font.tga", GameGlyphTable);
     KGraphic* sheet = PictureSlots[17].picture.get();
     char line[64];
+    const uint64_t presentsBefore = PresentedFrames();
+    int frame = 0;
     for (auto _ : state) {
         display.SetViewTransform(0, 0, 0, 1, true);
         if (parts & Picture)
@@ -44,8 +50,11 @@ void Frame(benchmark::State& state, int parts)
         for (int i = 0; (parts & Regions) && i < 30; ++i)
             sheet->BlendRegionTransformed(static_cast<float>(125 * (i % 8)), 0, static_cast<float>(125 * (i % 8) + 125),
                                           125, static_cast<float>(25 * i), 300, static_cast<float>(12 * i), 1.0f, 0.8f);
+        FillRectangle(static_cast<float>(frame % 700), 580, static_cast<float>(frame % 700 + 10), 590, 1, 1, 1, 1);
+        ++frame;
         display.PresentFrame(false);
     }
+    state.counters["presents/frame"] = static_cast<double>(PresentedFrames() - presentsBefore) / frame;
     FreeFont(GameFont);
     FreePictureSlots();
     SetProgramFolderForTests("");

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include <dlfcn.h>
 #include <time.h>
 
+#include "bench/presents.h"
 #include "game/fight/fight_state.h"
 #include "game/screens/game_loop.h"
 #include "game/screens/main_menu.h"
@@ -35,23 +35,6 @@
 
 // Last: Xlib's macros would clash with the names above.
 #include <X11/Xlib.h>
-
-namespace {
-
-uint64_t Swaps = 0;
-
-}  // namespace
-
-// Presents are counted where the shared present counter counts them, at SDL's swap, which
-// this program stands in for and passes on.
-struct SDL_Window;
-extern "C" void SDL_GL_SwapWindow(SDL_Window* window)
-{
-    using Swap = void (*)(SDL_Window*);
-    static const Swap real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
-    ++Swaps;
-    real(window);
-}
 
 namespace {
 
@@ -225,7 +208,7 @@ void Frames(benchmark::State& state, bool (*enter)(), Pointer pointer, int16_t s
     }
     for (int i = 0; i < 10; ++i)  // the screen's first frames and the pointer's arrival
         game.Frame();
-    const uint64_t swapsBefore = Swaps;
+    const uint64_t presentsBefore = PresentedFrames();
     const double cpuBefore = ProcessCpuSeconds();
     uint32_t lastStep = LastStepTime;
     int64_t steps = 0;
@@ -246,7 +229,7 @@ void Frames(benchmark::State& state, bool (*enter)(), Pointer pointer, int16_t s
         }
     }
     const double cpu = ProcessCpuSeconds() - cpuBefore;
-    const double presents = static_cast<double>(Swaps - swapsBefore);
+    const double presents = static_cast<double>(PresentedFrames() - presentsBefore);
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frame), benchmark::Counter::kIsRate);
     state.counters["presents/s"] = benchmark::Counter(presents, benchmark::Counter::kIsRate);
     state.counters["CPU ms/present"] = presents > 0 ? 1000 * cpu / presents : 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -12,6 +13,17 @@ constexpr int BigEndianOutput = (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__) ? 1 : 0
 
 // More than SDL's resampler holds back at the end of a converted sound.
 constexpr size_t TailPaddingFrames = 4096;
+
+// The rates a sound may have: far past those of any recording, and inside what SDL's
+// resampler converts (at 1 or 2 Hz it writes past its buffers, at millions of Hz it
+// miscounts them).
+constexpr long LowestRate = 1000;
+constexpr long HighestRate = 384000;
+
+bool RateFits(long rate)
+{
+    return rate >= LowestRate && rate <= HighestRate;
+}
 
 void SetError(std::string* error, const std::string& text)
 {
@@ -34,6 +46,92 @@ long ReadPcm(OggVorbis_File& file, char* buffer, int bytes, int& link)
     return ov_read(&file, buffer, bytes, BigEndianOutput, 2, 1, &link);
 }
 
+// The format of one link of the file, or false for one the mixer cannot take.
+bool LinkFormat(OggVorbis_File& file, int link, int& rate, int& channels)
+{
+    const vorbis_info* info = ov_info(&file, link);
+    if (!info || !RateFits(info->rate) || info->channels <= 0)
+        return false;
+    rate = static_cast<int>(info->rate);
+    channels = info->channels;
+    return true;
+}
+
+// The samples of the whole file into `out`, checked against `path`'s first format.
+bool ReadWholeFile(OggVorbis_File& file, const std::string& path, DecodedSound& out, std::string* error)
+{
+    if (!LinkFormat(file, -1, out.rate, out.channels)) {
+        SetError(error, "not a sound format the mixer takes: " + path);
+        return false;
+    }
+    // The length in the header is only a claim: a damaged file may claim anything.
+    const ogg_int64_t total = ov_pcm_total(&file, -1);
+    if (total > 0 && static_cast<unsigned long long>(total) <= MaxSoundSamples / static_cast<size_t>(out.channels))
+        out.samples.reserve(static_cast<size_t>(total) * static_cast<size_t>(out.channels));
+
+    char buffer[8192];
+    int link = 0;
+    for (;;) {
+        const long got = ReadPcm(file, buffer, sizeof buffer, link);
+        if (got == 0)
+            return true;
+        if (got == OV_HOLE)
+            continue;  // a gap in the data; the decoder carries on after it
+        if (got < 0) {
+            SetError(error, "damaged Ogg Vorbis data in " + path);
+            return false;
+        }
+        int rate = 0;
+        int channels = 0;
+        if (!LinkFormat(file, link, rate, channels) || channels != out.channels || rate != out.rate) {
+            SetError(error, "the format changes inside " + path);
+            return false;
+        }
+        const size_t count = static_cast<size_t>(got) / sizeof(int16_t);
+        const size_t at = out.samples.size();
+        if (count > MaxSoundSamples - at) {
+            SetError(error, "sound too long: " + path);
+            return false;
+        }
+        out.samples.resize(at + count);
+        std::memcpy(out.samples.data() + at, buffer, count * sizeof(int16_t));
+    }
+}
+
+struct AudioStreamFree {
+    void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
+};
+using AudioStreamPointer = std::unique_ptr<SDL_AudioStream, AudioStreamFree>;
+
+// SDL's resampler to stereo at MixRate, cut to `wanted` frames.
+bool Resample(const DecodedSound& in, size_t frames, size_t wanted, std::vector<int16_t>& stereo)
+{
+    AudioStreamPointer stream(SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(in.channels), in.rate,
+                                                 AUDIO_S16SYS, MixChannels, MixRate));
+    if (!stream)
+        return false;
+    // SDL's flush keeps the resampler's last stretch back: push silence after the sound and
+    // cut the result to the sound's own length (the output starts aligned with the input).
+    std::vector<int16_t> silence(TailPaddingFrames * static_cast<size_t>(in.channels), 0);
+    const size_t bytes = frames * static_cast<size_t>(in.channels) * sizeof(int16_t);
+    if ((bytes > 0 && SDL_AudioStreamPut(stream.get(), in.samples.data(), static_cast<int>(bytes)) != 0) ||
+        SDL_AudioStreamPut(stream.get(), silence.data(), static_cast<int>(silence.size() * sizeof(int16_t))) != 0 ||
+        SDL_AudioStreamFlush(stream.get()) != 0)
+        return false;
+    stereo.reserve(wanted * MixChannels);
+    int16_t piece[4096];
+    while (stereo.size() < wanted * MixChannels) {
+        const int got = SDL_AudioStreamGet(stream.get(), piece, sizeof piece);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        stereo.insert(stereo.end(), piece, piece + static_cast<size_t>(got) / sizeof(int16_t));
+    }
+    stereo.resize(wanted * MixChannels, 0);
+    return true;
+}
+
 }  // namespace
 
 bool DecodeOggFile(const std::string& path, DecodedSound& out, std::string* error)
@@ -50,37 +148,11 @@ bool DecodeOggFile(const std::string& path, DecodedSound& out, std::string* erro
     case OggOpenResult::Opened:
         break;
     }
-    const vorbis_info* info = ov_info(&file, -1);
-    out.rate = static_cast<int>(info->rate);
-    out.channels = info->channels;
-    ogg_int64_t total = ov_pcm_total(&file, -1);
-    if (total > 0)
-        out.samples.reserve(static_cast<size_t>(total) * static_cast<size_t>(out.channels));
-
-    char buffer[8192];
-    int link = 0;
-    bool ok = true;
-    for (;;) {
-        long got = ReadPcm(file, buffer, sizeof buffer, link);
-        if (got == 0)
-            break;
-        if (got == OV_HOLE)
-            continue;  // a gap in the data; the decoder carries on after it
-        if (got < 0) {
-            SetError(error, "damaged Ogg Vorbis data in " + path);
-            ok = false;
-            break;
-        }
-        const vorbis_info* now = ov_info(&file, link);
-        if (now->channels != out.channels || now->rate != out.rate) {
-            SetError(error, "the format changes inside " + path);
-            ok = false;
-            break;
-        }
-        size_t count = static_cast<size_t>(got) / sizeof(int16_t);
-        size_t at = out.samples.size();
-        out.samples.resize(at + count);
-        std::memcpy(out.samples.data() + at, buffer, count * sizeof(int16_t));
+    bool ok = false;
+    try {
+        ok = ReadWholeFile(file, path, out, error);
+    } catch (const std::bad_alloc&) {
+        SetError(error, "sound does not fit in memory: " + path);
     }
     ov_clear(&file);
     if (!ok)
@@ -91,50 +163,35 @@ bool DecodeOggFile(const std::string& path, DecodedSound& out, std::string* erro
 bool ConvertToMixFormat(const DecodedSound& in, std::vector<int16_t>& stereo, std::string* error)
 {
     stereo.clear();
-    if (in.channels <= 0 || in.rate <= 0) {
-        SetError(error, "no sound format");
+    if (in.channels <= 0 || !RateFits(in.rate)) {
+        SetError(error, "not a sound format the mixer takes");
         return false;
     }
-    if (in.rate == MixRate && in.channels == MixChannels) {
-        stereo = in.samples;
-        return true;
-    }
-    if (in.rate == MixRate && in.channels == 1) {
-        stereo.resize(in.samples.size() * 2);
-        for (size_t i = 0; i < in.samples.size(); ++i)
-            stereo[2 * i] = stereo[2 * i + 1] = in.samples[i];
-        return true;
-    }
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(in.channels), in.rate,
-                                                 AUDIO_S16SYS, MixChannels, MixRate);
-    if (!stream) {
-        SetError(error, std::string("cannot convert the sound: ") + SDL_GetError());
-        return false;
-    }
-    // SDL's flush keeps the resampler's last stretch back: push silence after the sound and
-    // cut the result to the sound's own length (the output starts aligned with the input).
     const size_t frames = in.samples.size() / static_cast<size_t>(in.channels);
     const size_t wanted = (frames * MixRate + static_cast<size_t>(in.rate) / 2) / static_cast<size_t>(in.rate);
-    std::vector<int16_t> silence(TailPaddingFrames * static_cast<size_t>(in.channels), 0);
-    bool ok = (in.samples.empty() || SDL_AudioStreamPut(stream, in.samples.data(),
-                                                        static_cast<int>(in.samples.size() * sizeof(int16_t))) == 0) &&
-              SDL_AudioStreamPut(stream, silence.data(), static_cast<int>(silence.size() * sizeof(int16_t))) == 0 &&
-              SDL_AudioStreamFlush(stream) == 0;
-    stereo.reserve(wanted * MixChannels);
-    int16_t piece[4096];
-    while (ok && stereo.size() < wanted * MixChannels) {
-        int got = SDL_AudioStreamGet(stream, piece, sizeof piece);
-        if (got < 0)
-            ok = false;
-        if (got <= 0)
-            break;
-        stereo.insert(stereo.end(), piece, piece + static_cast<size_t>(got) / sizeof(int16_t));
+    if (in.samples.size() > MaxSoundSamples || wanted > MaxSoundSamples / MixChannels) {
+        SetError(error, "sound too long");
+        return false;
     }
-    stereo.resize(ok ? wanted * MixChannels : 0, 0);
-    if (!ok)
+    try {
+        if (in.rate == MixRate && in.channels == MixChannels) {
+            stereo = in.samples;
+            return true;
+        }
+        if (in.rate == MixRate && in.channels == 1) {
+            stereo.resize(in.samples.size() * 2);
+            for (size_t i = 0; i < in.samples.size(); ++i)
+                stereo[2 * i] = stereo[2 * i + 1] = in.samples[i];
+            return true;
+        }
+        if (Resample(in, frames, wanted, stereo))
+            return true;
         SetError(error, std::string("cannot convert the sound: ") + SDL_GetError());
-    SDL_FreeAudioStream(stream);
-    return ok;
+    } catch (const std::bad_alloc&) {
+        SetError(error, "sound does not fit in memory");
+    }
+    stereo.clear();
+    return false;
 }
 
 int VolumeStep(int volume, int masterPercent)
@@ -213,6 +270,7 @@ struct OggStreamDecoder::Inside {
     int converterRate = 0;
     int converterChannels = 0;
     bool finished = false;
+    size_t passFrames = 0;  // read from the file since it was last opened
 
     ~Inside()
     {
@@ -220,6 +278,15 @@ struct OggStreamDecoder::Inside {
             SDL_FreeAudioStream(converter);
         if (open)
             ov_clear(&file);
+    }
+
+    bool OpenFile(const std::string& path)
+    {
+        if (open)
+            ov_clear(&file);
+        open = OpenVorbis(path, file) == OggOpenResult::Opened;
+        passFrames = 0;
+        return open;
     }
 
     // The converter follows the format of the part of the file being read.
@@ -238,6 +305,17 @@ struct OggStreamDecoder::Inside {
                                        MixRate);
         return converter != nullptr;
     }
+
+    // The same held-back tail as in ConvertToMixFormat: a little silence pushes it out.
+    void FlushConverter()
+    {
+        if (!converter)
+            return;
+        std::vector<int16_t> silence(TailPaddingFrames * static_cast<size_t>(converterChannels), 0);
+        if (SDL_AudioStreamPut(converter, silence.data(), static_cast<int>(silence.size() * sizeof(int16_t))) != 0 ||
+            SDL_AudioStreamFlush(converter) != 0)
+            SDL_AudioStreamClear(converter);
+    }
 };
 
 OggStreamDecoder::OggStreamDecoder() : inside_(std::make_unique<Inside>()) {}
@@ -248,6 +326,8 @@ OggOpenResult OggStreamDecoder::Open(const std::string& path)
     Close();
     OggOpenResult result = OpenVorbis(path, inside_->file);
     inside_->open = result == OggOpenResult::Opened;
+    if (inside_->open)
+        path_ = path;
     return result;
 }
 
@@ -259,16 +339,15 @@ bool OggStreamDecoder::IsOpen() const
 void OggStreamDecoder::Close()
 {
     inside_ = std::make_unique<Inside>();
+    path_.clear();
 }
 
 void OggStreamDecoder::Rewind()
 {
-    if (!inside_->open)
+    if (path_.empty())
         return;
-    ov_pcm_seek(&inside_->file, 0);
-    if (inside_->converter)
-        SDL_AudioStreamClear(inside_->converter);
-    inside_->finished = false;
+    inside_ = std::make_unique<Inside>();
+    inside_->OpenFile(path_);
 }
 
 size_t OggStreamDecoder::Decode(int16_t* out, size_t frames, bool loop)
@@ -276,20 +355,23 @@ size_t OggStreamDecoder::Decode(int16_t* out, size_t frames, bool loop)
     Inside& in = *inside_;
     if (!in.open || frames == 0)
         return 0;
-    const int wantBytes = static_cast<int>(frames * MixChannels * sizeof(int16_t));
+    const int wantBytes = static_cast<int>(std::min<size_t>(frames, 1 << 20) * MixChannels * sizeof(int16_t));
     char buffer[8192];
-    bool wrapped = false;
     for (;;) {
         if (in.converter && SDL_AudioStreamAvailable(in.converter) > 0) {
-            int got = SDL_AudioStreamGet(in.converter, out, wantBytes);
+            const int got = SDL_AudioStreamGet(in.converter, out, wantBytes);
             if (got > 0)
                 return static_cast<size_t>(got) / (MixChannels * sizeof(int16_t));
+            if (got < 0) {
+                in.finished = true;
+                return 0;
+            }
         }
         if (in.finished)
             return 0;
         int link = 0;
-        int ask = std::min<int>(sizeof buffer, wantBytes);
-        long got = ReadPcm(in.file, buffer, ask, link);
+        const int ask = std::min<int>(sizeof buffer, wantBytes);
+        const long got = ReadPcm(in.file, buffer, ask, link);
         if (got == OV_HOLE)
             continue;
         if (got < 0) {
@@ -297,33 +379,29 @@ size_t OggStreamDecoder::Decode(int16_t* out, size_t frames, bool loop)
             return 0;
         }
         if (got == 0) {
-            // Two ends in a row mean a file without sound: looping it would spin for ever.
-            if (loop && !wrapped) {
-                ov_pcm_seek(&in.file, 0);
-                wrapped = true;
+            // A pass without sound would spin for ever when looped: it is silence instead.
+            if (loop && in.passFrames > 0 && in.OpenFile(path_))
                 continue;
-            }
             in.finished = true;
-            if (in.converter) {
-                // The same held-back tail as in ConvertToMixFormat: a little silence pushes it out.
-                std::vector<int16_t> silence(TailPaddingFrames * static_cast<size_t>(in.converterChannels), 0);
-                SDL_AudioStreamPut(in.converter, silence.data(), static_cast<int>(silence.size() * sizeof(int16_t)));
-                SDL_AudioStreamFlush(in.converter);
-            }
+            in.FlushConverter();
             continue;
         }
-        wrapped = false;
-        const vorbis_info* info = ov_info(&in.file, link);
-        if (!in.Follow(static_cast<int>(info->rate), info->channels)) {
+        int rate = 0;
+        int channels = 0;
+        if (!LinkFormat(in.file, link, rate, channels) || !in.Follow(rate, channels)) {
             in.finished = true;
             return 0;
         }
+        in.passFrames += static_cast<size_t>(got) / (sizeof(int16_t) * static_cast<size_t>(channels));
         if (!in.converter) {
-            size_t count = static_cast<size_t>(got) / sizeof(int16_t);
+            const size_t count = static_cast<size_t>(got) / sizeof(int16_t);
             std::memcpy(out, buffer, count * sizeof(int16_t));
             return count / MixChannels;
         }
-        SDL_AudioStreamPut(in.converter, buffer, static_cast<int>(got));
+        if (SDL_AudioStreamPut(in.converter, buffer, static_cast<int>(got)) != 0) {
+            in.finished = true;
+            return 0;
+        }
     }
 }
 

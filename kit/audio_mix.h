@@ -17,13 +17,18 @@ constexpr int MixBufferFrames = 1024;
 // The kit has 100 loudness steps; the top one plays a sound as it was recorded.
 constexpr int LoudestStep = 99;
 
+// Most samples (of all channels) a whole sound may hold, as stored and in the mix format:
+// 128 MiB, more than twelve minutes of stereo. A longer file is refused.
+constexpr size_t MaxSoundSamples = size_t(1) << 26;
+
 struct DecodedSound {
     int rate = 0;
     int channels = 0;
     std::vector<int16_t> samples;  // interleaved, host byte order
 };
 
-// Decodes a whole Ogg Vorbis file as it is stored (its own rate and channels).
+// Decodes a whole Ogg Vorbis file as it is stored (its own rate and channels). False with a
+// reason for a missing, damaged or too long file, or one that does not fit in memory.
 bool DecodeOggFile(const std::string& path, DecodedSound& out, std::string* error = nullptr);
 
 // Converts a decoded sound to interleaved stereo at MixRate.
@@ -70,12 +75,16 @@ public:
     bool IsOpen() const;
     void Close();
     // Up to `frames` stereo frames at MixRate; at the end of the file it starts again from
-    // the beginning when looping. Returns 0 only when the music is over (or on a read error).
+    // the beginning when looping. Returns 0 only when the music is over, on damaged data,
+    // and for good once a pass over the file gave no sound.
     size_t Decode(int16_t* out, size_t frames, bool loop);
+    // Back to the beginning, by opening the file again: libvorbisfile's seek leaves a
+    // damaged file's decoder in a state its next read corrupts memory from.
     void Rewind();
 
 private:
     struct Inside;
+    std::string path_;
     std::unique_ptr<Inside> inside_;
 };
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -25,6 +26,12 @@ void SetError(std::string* error, const std::string& text)
 bool SideFits(long long width, long long height)
 {
     return width > 0 && height > 0 && width <= MaxImageSide && height <= MaxImageSide;
+}
+
+// What a decoder may allocate for: sides in range and not too many pixels in all.
+bool PixelsFit(long long width, long long height)
+{
+    return SideFits(width, height) && static_cast<size_t>(width) * static_cast<size_t>(height) <= MaxImagePixels;
 }
 
 bool EndsWithNoCase(const std::string& text, const char* suffix)
@@ -47,7 +54,6 @@ struct JpegErrorTrap {
     jpeg_error_mgr manager;
     jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
-    bool cutShort;
 };
 
 // libjpeg's own handler calls exit(); jump back to the decoder instead.
@@ -60,14 +66,20 @@ void JpegErrorExit(j_common_ptr info)
 
 void JpegQuiet(j_common_ptr) {}
 
-// libjpeg pads a file that ends early with grey and only warns; the picture is damaged.
-void JpegNoteWarning(j_common_ptr info, int level)
+// Every warning is damage: libjpeg warns where it pads data cut short with grey, skips
+// bytes to find the next marker or meets a code its tables do not hold, and goes on.
+void JpegWarningIsDamage(j_common_ptr info, int level)
 {
-    auto* trap = reinterpret_cast<JpegErrorTrap*>(info->err);
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) {
-        trap->cutShort = true;
+    if (level < 0) {
+        JpegErrorExit(info);
     }
 }
+
+// A sequential Huffman-coded JPEG spends at least two bits on every 8 x 8 block of each
+// component (a code for the DC difference, one for the end of block), so even with the
+// widest subsampling a byte of it holds at most 512 pixels; the bound leaves twice that.
+// Progressive and arithmetic coding have no such floor: the pixel limit holds those.
+constexpr size_t JpegPixelsPerByte = 1024;
 
 // longjmp skips destructors: every buffer lives in the caller's frame.
 bool DecodeJpegInto(const uint8_t* data, size_t size, DecodedImage& image, std::vector<uint8_t>& row,
@@ -77,11 +89,10 @@ bool DecodeJpegInto(const uint8_t* data, size_t size, DecodedImage& image, std::
     JpegErrorTrap trap;
     std::memset(&info, 0, sizeof info);
     trap.message[0] = 0;
-    trap.cutShort = false;
     info.err = jpeg_std_error(&trap.manager);
     trap.manager.error_exit = JpegErrorExit;
     trap.manager.output_message = JpegQuiet;
-    trap.manager.emit_message = JpegNoteWarning;
+    trap.manager.emit_message = JpegWarningIsDamage;
     if (setjmp(trap.jump)) {
         jpeg_destroy_decompress(&info);
         SetError(error, std::string("damaged JPEG: ") + trap.message);
@@ -91,7 +102,9 @@ bool DecodeJpegInto(const uint8_t* data, size_t size, DecodedImage& image, std::
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
-    if (!SideFits(info.image_width, info.image_height)) {
+    const bool sequentialHuffman = !info.progressive_mode && !info.arith_code;
+    if (!PixelsFit(info.image_width, info.image_height) ||
+        (sequentialHuffman && static_cast<size_t>(info.image_width) * info.image_height / JpegPixelsPerByte > size)) {
         jpeg_destroy_decompress(&info);
         SetError(error, "JPEG too large");
         return false;
@@ -105,8 +118,15 @@ bool DecodeJpegInto(const uint8_t* data, size_t size, DecodedImage& image, std::
     }
     image.width = static_cast<int>(info.output_width);
     image.height = static_cast<int>(info.output_height);
-    image.rgba.assign(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4, 255);
-    row.resize(static_cast<size_t>(image.width) * 3);
+    try {
+        image.rgba.assign(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4, 255);
+        row.resize(static_cast<size_t>(image.width) * 3);
+    } catch (const std::bad_alloc&) {
+        jpeg_destroy_decompress(&info);
+        SetError(error, "JPEG does not fit in memory");
+        image = DecodedImage();
+        return false;
+    }
     while (info.output_scanline < info.output_height) {
         JSAMPROW rows[1] = {row.data()};
         size_t y = info.output_scanline;
@@ -120,11 +140,6 @@ bool DecodeJpegInto(const uint8_t* data, size_t size, DecodedImage& image, std::
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    if (trap.cutShort) {
-        SetError(error, "JPEG cut short");
-        image = DecodedImage();
-        return false;
-    }
     return true;
 }
 
@@ -173,6 +188,8 @@ bool EncodeJpeg(FILE* file, const DecodedImage& image)
 
 // ---- PNG (the simplified API traps libpng's errors itself) ----
 
+constexpr size_t PngInflateLimit = 1032;
+
 bool DecodePng(const uint8_t* data, size_t size, DecodedImage& image, std::string* error)
 {
     png_image png;
@@ -183,13 +200,23 @@ bool DecodePng(const uint8_t* data, size_t size, DecodedImage& image, std::strin
         png_image_free(&png);
         return false;
     }
-    if (!SideFits(png.width, png.height)) {
+    // Even at one bit a pixel every row needs its filter byte, and deflate makes at most
+    // 1,032 bytes of one: a file smaller than that could never fill the picture.
+    const size_t leastRowBytes = 1 + (static_cast<size_t>(png.width) + 7) / 8;
+    if (!PixelsFit(png.width, png.height) || leastRowBytes * png.height / PngInflateLimit > size) {
         png_image_free(&png);
         SetError(error, "PNG too large");
         return false;
     }
     png.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
+    std::vector<uint8_t> pixels;
+    try {
+        pixels.resize(PNG_IMAGE_SIZE(png));
+    } catch (const std::bad_alloc&) {
+        png_image_free(&png);
+        SetError(error, "PNG does not fit in memory");
+        return false;
+    }
     if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
         SetError(error, std::string("damaged PNG: ") + png.message);
         png_image_free(&png);
@@ -309,7 +336,7 @@ bool DecodeTga(const uint8_t* data, size_t size, DecodedImage& image, std::strin
         SetError(error, "TGA of an unsupported type");
         return false;
     }
-    if (!SideFits(width, height)) {
+    if (!PixelsFit(width, height)) {
         SetError(error, "TGA of an impossible size");
         return false;
     }
@@ -337,13 +364,22 @@ bool DecodeTga(const uint8_t* data, size_t size, DecodedImage& image, std::strin
 
     const size_t pixelCount = static_cast<size_t>(width) * static_cast<size_t>(height);
     const size_t pixelBytes = static_cast<size_t>(reader.bytes);
-    if (!rle && size - offset < pixelCount * pixelBytes) {
+    // A run packet of a header byte and one pixel covers at most 128 pixels.
+    const size_t leastBytes = rle ? (pixelCount + 127) / 128 * (1 + pixelBytes) : pixelCount * pixelBytes;
+    if (size - offset < leastBytes) {
         SetError(error, "TGA pixels cut short");
         return false;
     }
 
     // Pixels in file order first; the origin bits decide the flip afterwards.
-    std::vector<uint8_t> file(pixelCount * 4);
+    std::vector<uint8_t> file;
+    try {
+        file.resize(pixelCount * 4);
+        image.rgba.resize(pixelCount * 4);
+    } catch (const std::bad_alloc&) {
+        SetError(error, "TGA does not fit in memory");
+        return false;
+    }
     const uint8_t* in = data + offset;
     const uint8_t* end = data + size;
     size_t done = 0;
@@ -387,7 +423,6 @@ bool DecodeTga(const uint8_t* data, size_t size, DecodedImage& image, std::strin
     const bool rightToLeft = (descriptor & 0x10) != 0;
     image.width = width;
     image.height = height;
-    image.rgba.resize(pixelCount * 4);
     for (int y = 0; y < height; ++y) {
         int fileY = topDown ? y : height - 1 - y;
         for (int x = 0; x < width; ++x) {
@@ -535,12 +570,17 @@ bool DecodeImageFile(const std::string& path, DecodedImage& image, std::string* 
     size_t got = 0;
     // No picture of the game comes near this; stop reading before memory runs out.
     const size_t limit = static_cast<size_t>(256) << 20;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-        if (data.size() + got > limit) {
-            SetError(error, path + ": file too large");
-            return false;
+    try {
+        while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+            if (data.size() + got > limit) {
+                SetError(error, path + ": file too large");
+                return false;
+            }
+            data.insert(data.end(), chunk, chunk + got);
         }
-        data.insert(data.end(), chunk, chunk + got);
+    } catch (const std::bad_alloc&) {
+        SetError(error, path + ": does not fit in memory");
+        return false;
     }
     if (std::ferror(file.get())) {
         SetError(error, path + ": cannot be read");

@@ -1,12 +1,16 @@
 // Picture files to and from 8-bit RGBA in memory, with no display needed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 // Longest side the decoders accept; bigger files are refused before any allocation.
 constexpr int MaxImageSide = 16384;
+// Most pixels a decoded picture may hold (16 MiB of RGBA): four times the game's largest
+// picture, 1024 x 1024. A few hundred bytes of arithmetic-coded JPEG can fill that.
+constexpr size_t MaxImagePixels = size_t(2048) * 2048;
 
 struct DecodedImage {
     int width = 0;
@@ -15,7 +19,7 @@ struct DecodedImage {
 };
 
 // JPEG, PNG or TGA, chosen by content. False with a reason for a missing, damaged or
-// oversized file; never ends the process.
+// oversized file, or one whose picture does not fit in memory; never ends the process.
 bool DecodeImageFile(const std::string& path, DecodedImage& image, std::string* error = nullptr);
 bool DecodeImageMemory(const uint8_t* data, size_t size, const std::string& name,
                        DecodedImage& image, std::string* error = nullptr);

@@ -6,16 +6,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <new>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include <dirent.h>
 #include <endian.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <strings.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <SDL.h>
@@ -31,6 +36,7 @@ std::string RealFolder;
 std::string TestFolder;
 uint32_t (*TestClock)() = nullptr;
 bool ExitHookRegistered = false;
+pid_t ExitHookOwner = 0;
 
 std::string FolderOfExecutable()
 {
@@ -59,9 +65,14 @@ std::string FolderOfExecutable()
 }
 
 // The game never deletes its pointer pictures or a playing theme: the sound threads
-// must stop before static destructors run.
+// must stop before static destructors run. A forked child inherits the hook: SDL's
+// message box helper runs exit() when its X server goes away, and the threads it would
+// stop are its parent's.
 void ExitHook()
 {
+    if (getpid() != ExitHookOwner) {
+        return;
+    }
     ShutdownSoundSystem();
 }
 
@@ -94,6 +105,24 @@ std::string MatchNoCase(const std::string& folder, const std::string& name)
 
 }  // namespace
 
+// LeakSanitizer asks this at exit. Mesa leaks what its driver strdup()s and unloads the
+// driver before the check, so those leaks come without a name to suppress them by: a
+// process that opened a display is not checked.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KIT_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(KIT_LEAK_CHECKED)
+namespace {
+const unsigned DisplayGenerationAtStart = DisplayGeneration;
+}
+extern "C" int __lsan_is_turned_off()
+{
+    return DisplayGeneration != DisplayGenerationAtStart;
+}
+#endif
+
 bool InitSystemTools()
 {
     if (RealFolder.empty()) {
@@ -101,6 +130,7 @@ bool InitSystemTools()
     }
     SDL_SetMainReady();
     if (!ExitHookRegistered) {
+        ExitHookOwner = getpid();
         ExitHookRegistered = std::atexit(ExitHook) == 0;
     }
     return true;
@@ -220,6 +250,89 @@ uint16_t LittleEndianToHost16(uint16_t value)
     return le16toh(value);
 }
 
+namespace {
+
+// SDL shows a box from a forked helper process and waits for it through every signal, so
+// SIGTERM would wait for the player. While a box is open, SIGTERM first ends the helper,
+// which closes the box, and then does what it does everywhere else: SDL's quit, or the end
+// of the process. The helper writes its process id into a page shared with its parent.
+struct BoxHelper {
+    std::atomic<pid_t> pid{0};
+    std::atomic<int> ending{0};
+};
+static_assert(std::atomic<pid_t>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
+              "shared between two processes");
+
+BoxHelper* SharedBoxHelper = nullptr;
+volatile sig_atomic_t BoxOpen = 0;
+pid_t BoxOwner = 0;
+struct sigaction TermBeforeBox;
+
+// Runs in every forked child; only a box's helper has anything to do.
+void NoteBoxHelper()
+{
+    if (!BoxOpen || !SharedBoxHelper) {
+        return;
+    }
+    SharedBoxHelper->pid.store(getpid());
+    // A SIGTERM after the fork but before the line above found no helper to end.
+    if (SharedBoxHelper->ending.load()) {
+        _exit(1);
+    }
+}
+
+void EndBoxOnTerm(int)
+{
+    if (getpid() != BoxOwner) {
+        _exit(1);  // the helper itself: its box closes
+    }
+    const int savedErrno = errno;
+    SharedBoxHelper->ending.store(1);
+    const pid_t helper = SharedBoxHelper->pid.load();
+    // Only while it is still an unreaped child of ours: its number may be another's by now.
+    siginfo_t state;
+    state.si_pid = 0;
+    if (helper > 0 && waitid(P_PID, static_cast<id_t>(helper), &state, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        state.si_pid == 0) {
+        kill(helper, SIGKILL);
+    }
+    sigaction(SIGTERM, &TermBeforeBox, nullptr);
+    raise(SIGTERM);  // delivered to the handler before the box once this one returns
+    errno = savedErrno;
+}
+
+bool WatchForTermDuringBox()
+{
+    if (!SharedBoxHelper) {
+        void* page = mmap(nullptr, sizeof(BoxHelper), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (page == MAP_FAILED) {
+            return false;
+        }
+        SharedBoxHelper = new (page) BoxHelper;
+        pthread_atfork(nullptr, nullptr, NoteBoxHelper);
+    }
+    SharedBoxHelper->pid.store(0);
+    SharedBoxHelper->ending.store(0);
+    BoxOwner = getpid();
+    struct sigaction ending;
+    std::memset(&ending, 0, sizeof ending);
+    ending.sa_handler = EndBoxOnTerm;
+    sigemptyset(&ending.sa_mask);
+    if (sigaction(SIGTERM, &ending, &TermBeforeBox) != 0) {
+        return false;
+    }
+    BoxOpen = 1;
+    return true;
+}
+
+void StopWatchingForTerm()
+{
+    BoxOpen = 0;
+    sigaction(SIGTERM, &TermBeforeBox, nullptr);
+}
+
+}  // namespace
+
 void ShowMessageBox(const char* caption, const char* text)
 {
     caption = caption ? caption : "";
@@ -239,7 +352,11 @@ void ShowMessageBox(const char* caption, const char* text)
         return;
     }
     SDL_Window* parent = OpenDisplayState ? OpenDisplayState->window : nullptr;
+    const bool watching = WatchForTermDuringBox();
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, parent);
+    if (watching) {
+        StopWatchingForTerm();
+    }
     // The box took the focus; without a window manager nothing gives it back, and the
     // frame loop would wait for it for ever.
     if (parent) {

@@ -9,7 +9,7 @@ packages=(
   libgl-dev libgl1-mesa-dri libegl1 libegl-mesa0 libx11-dev
   libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-bebas-neue
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils python3
+  xvfb xauth xdotool x11-utils xfonts-base python3
 )
 
 missing=()

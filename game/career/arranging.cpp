@@ -26,13 +26,14 @@ int FreeFightRecord()
 
 void FillClassTop100()
 {
-    for (int p = 0; p < 100; ++p) {
-        for (int i = 0; i < BoxerCount; ++i) {
-            if (Boxers[i].rank == p + 1 && Boxers[i].weightClass == RankingsClass) {
-                ClassTop100[p] = static_cast<int16_t>(i);
-                break;
-            }
-        }
+    // One pass over the boxers in index order: the first holder of each rank takes its place.
+    bool taken[100] = {};
+    for (int i = 0; i < BoxerCount; ++i) {
+        const Boxer& boxer = Boxers[i];
+        if (boxer.weightClass != RankingsClass || boxer.rank < 1 || boxer.rank > 100 || taken[boxer.rank - 1])
+            continue;
+        taken[boxer.rank - 1] = true;
+        ClassTop100[boxer.rank - 1] = static_cast<int16_t>(i);
     }
 }
 

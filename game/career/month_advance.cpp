@@ -21,6 +21,14 @@ bool PopupPending()
     return PopupId > 0;
 }
 
+// A message set whatever is pending, except over the one that ends the career: the click
+// that closes it starts a new world, so it must be the one the player reads.
+void RaisePopup(MessageId id)
+{
+    if (GameOver != 1)
+        PopupId = id;
+}
+
 int16_t Short(long long value)
 {
     return static_cast<int16_t>(std::clamp<long long>(value, INT16_MIN, INT16_MAX));
@@ -31,10 +39,10 @@ int SlotBoxer(int slot)
     return TheManager.managedBoxers[slot];
 }
 
-void ReleaseBoxer(int slot, int16_t managerId, int16_t popup)
+void ReleaseBoxer(int slot, int16_t managerId, MessageId popup)
 {
     const int boxer = SlotBoxer(slot);
-    PopupId = popup;
+    RaisePopup(popup);
     PopupBoxer = static_cast<int16_t>(boxer);
     Boxers[boxer].managerId = managerId;
     Boxers[boxer].contractMonths = 0;
@@ -107,7 +115,7 @@ bool RunSlots()
         --boxer.contractMonths;
         if (boxer.contractMonths < 1) {
             if (ManagedBoxerCount == 1) {
-                PopupId = NoBoxersLeftMessage;
+                RaisePopup(NoBoxersLeftMessage);
                 GameOver = 1;
                 return false;
             }
@@ -329,7 +337,7 @@ MessageId AdvanceMonth()
         CareerEndWarned = 1;
     }
     if (TheManager.age == 61) {
-        PopupId = EndOfCareerMessage;
+        RaisePopup(EndOfCareerMessage);
         GameOver = 1;
     }
     ApplyFloors();

@@ -95,8 +95,8 @@ RoundTurn RunCount(uint32_t now)
         now - FightState.LastCountTime <= CountInterval())
         return RoundGoesOn;
     // A fighter on his way up is not counted out: on a slow machine his rising cells come
-    // fewer per count number, so the count waits until he stands (which makes it idle).
-    if (IsGettingUp(Opponent) || IsGettingUp(PlayerBoxer))
+    // fewer per count number, so the count waits at 9 until he stands (which makes it idle).
+    if (FightState.RefereeCount >= LastCountNumber && (IsGettingUp(Opponent) || IsGettingUp(PlayerBoxer)))
         return RoundGoesOn;
     FightState.LastCountTime = now;
     ++FightState.RefereeCount;
@@ -149,10 +149,10 @@ void RecordKnockOut()
         fight->winner = fight->boxerA;
 }
 
-RoundTurn RunRoundFrame(uint32_t now, void (*enterCorner)())
+RoundTurn RunRoundFrame(uint32_t now, void (*enterCorner)(), CountStep count)
 {
     RunFighterTick(now);
-    if (RunStopSequence(now) == FightIsOver || RunCount(now) == FightIsOver)
+    if (RunStopSequence(now) == FightIsOver || count(now) == FightIsOver)
         return FightIsOver;
     const RoundTurn turn = RunClockSecond(now);
     if (turn == FightIsOver)

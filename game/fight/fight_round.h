@@ -20,7 +20,7 @@ enum RoundTurn : int16_t {
 // RefereeCount above 98: the stop sequence, one step per 120 x MatchSpeed ms.
 RoundTurn RunStopSequence(uint32_t now);
 
-// A running count, one number per 120 x MatchSpeed ms; held while the downed fighter gets up.
+// A running count, one number per 120 x MatchSpeed ms; held at 9 while a fighter gets up.
 RoundTurn RunCount(uint32_t now);
 
 // One second of the round clock per 120 x MatchSpeed ms while the count is below 9; at 0 the
@@ -33,11 +33,14 @@ void PickCrowdFlash();
 // While the count shows 10..14: the K.O. round and the winner, the fighter standing.
 void RecordKnockOut();
 
+// One step of the referee's count, as RunCount; a test may play a fight with another.
+using CountStep = RoundTurn (*)(uint32_t now);
+
 // One frame of the round in the fight screen's order: the fighter tick, the stop sequence or the
 // count, the clock second, the crowd photo, the K.O. When the clock ends a round with rounds
 // left, `enterCorner` runs (the corner's entry) and the frame goes on. FightIsOver when the
 // fight has ended this frame: the result is in the Fight record.
-RoundTurn RunRoundFrame(uint32_t now, void (*enterCorner)());
+RoundTurn RunRoundFrame(uint32_t now, void (*enterCorner)(), CountStep count = RunCount);
 
 // Every round's start: count idle, full clock, the round introduction, fighters in their corners.
 void StartRound();

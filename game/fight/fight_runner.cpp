@@ -66,7 +66,7 @@ void RunFightTicks(int ticks, FighterStepObserver afterStep)
     }
 }
 
-long RunWholeFight(int16_t fight, int16_t matchSpeed, uint32_t frameMilliseconds, long frameLimit)
+long RunWholeFight(int16_t fight, int16_t matchSpeed, uint32_t frameMilliseconds, long frameLimit, CountStep count)
 {
     // What starting the fight and the first corner do; the player then picks the speed.
     StartRecordedFight(fight);
@@ -83,7 +83,7 @@ long RunWholeFight(int16_t fight, int16_t matchSpeed, uint32_t frameMilliseconds
             roundOver = false;
         }
         SimulatedNow += frameMilliseconds;
-        const RoundTurn turn = RunRoundFrame(SimulatedNow, RecoverInCorner);
+        const RoundTurn turn = RunRoundFrame(SimulatedNow, RecoverInCorner, count);
         DropQueuedSounds();
         if (turn == FightIsOver)
             return frame;

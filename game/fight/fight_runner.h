@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "game/fight/fight_round.h"
+
 // What starting the fight (the game's own StartFight), the first corner and the round's entry
 // set: the fight and round, clean statistics, cards and damage, full bars from the boxers'
 // skills, the speed capped at 3, an idle count, a full clock and the fighters in their corners.
@@ -25,5 +27,7 @@ void RunFightTicks(int ticks, FighterStepObserver afterStep = nullptr);
 // every `frameMilliseconds` (at least 14 on a real machine; more is a slow machine): the start
 // of an interactive fight, the corner before every round with the current CornerAction, and
 // every frame of every round, until the Fight record holds the result. Returns the number of
-// frames, or -1 when the fight had not ended after `frameLimit` frames.
-long RunWholeFight(int16_t fight, int16_t matchSpeed, uint32_t frameMilliseconds, long frameLimit = 5000000);
+// frames, or -1 when the fight had not ended after `frameLimit` frames. A test may count with
+// another step than the game's.
+long RunWholeFight(int16_t fight, int16_t matchSpeed, uint32_t frameMilliseconds, long frameLimit = 5000000,
+                   CountStep count = RunCount);

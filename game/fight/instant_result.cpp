@@ -1,5 +1,6 @@
 #include "game/fight/instant_result.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/fight/fight_result.h"
@@ -38,10 +39,12 @@ bool DecideInstantResult(int16_t index)
         fight.winner = Rnd(50) < 25 ? fight.boxerA : fight.boxerB;
         if (Rnd(30) == 17)
             fight.winner = DrawWinner;
-    } else if (sa > sb) {
-        fight.winner = Rnd(80) < gap ? fight.boxerA : fight.boxerB;
     } else {
-        fight.winner = Rnd(80) < gap ? fight.boxerB : fight.boxerA;
+        // Past the close band the stronger boxer wins at least half the fights, more as the
+        // gap widens, and every one from 80 on: below 40 the bare gap would favour the weaker.
+        const bool strongerWins = Rnd(80) < std::max(gap, 40);
+        const bool aStronger = sa > sb;
+        fight.winner = strongerWins == aStronger ? fight.boxerA : fight.boxerB;
     }
     const int rounds = fight.rounds;
     if (gap <= 40 && Rnd(70) >= 3) {

@@ -168,6 +168,11 @@ int RunGame()
         }
     }
 
+    // The button layouts are data files too: a bad one would leave the main menu's or the
+    // new-manager screen's buttons doing nothing, and the player caught on the latter.
+    std::string layoutProblem;
+    if (!CheckButtonLayoutFiles(&layoutProblem))
+        return Fail("error", layoutProblem.c_str());
     if (!MakeNewWorld())
         return Fail(nullptr, nullptr);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/services/picture_slots.h"
+#include "game/services/screen_number.h"
 #include "game/services/sounds.h"
 #include "game/world/tables.h"
 #include "kit/input.h"
@@ -173,18 +174,86 @@ int DecodeButtonLayout(const unsigned char* stored, int storedLength, Button* re
     return whole;
 }
 
+namespace {
+
+constexpr int ScreenWidth = 800;
+constexpr int ScreenHeight = 600;
+
+std::string LayoutFileName(int screenId)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "data\\GUI%d", screenId);
+    return name;
+}
+
+// False when there is no file to read.
+bool ReadStoredLayout(int screenId, std::vector<unsigned char>& stored)
+{
+    std::ifstream file(ProgramRelativePath(LayoutFileName(screenId).c_str()), std::ios::binary);
+    if (!file)
+        return false;
+    stored.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return true;
+}
+
+bool InsideTheScreen(const Button& button)
+{
+    return button.width > 0 && button.height > 0 && button.x >= 0 && button.y >= 0 &&
+           button.x + button.width <= ScreenWidth && button.y + button.height <= ScreenHeight;
+}
+
+}  // namespace
+
 int ReadButtonLayoutFile(int screenId, int count)
 {
     if (count > ButtonTableSize)
         count = ButtonTableSize;
-    char name[32];
-    std::snprintf(name, sizeof name, "data\\GUI%d", screenId);
-    std::ifstream file(ProgramRelativePath(name), std::ios::binary);
-    if (!file)
+    std::vector<unsigned char> stored;
+    if (!ReadStoredLayout(screenId, stored))
         return 0;
-    const std::vector<unsigned char> stored((std::istreambuf_iterator<char>(file)),
-                                            std::istreambuf_iterator<char>());
     return DecodeButtonLayout(stored.data(), static_cast<int>(stored.size()), ButtonTable, count);
+}
+
+ButtonLayoutCheck CheckButtonLayout(const unsigned char* stored, int storedLength, int count)
+{
+    if (count > ButtonTableSize)
+        count = ButtonTableSize;
+    Button records[ButtonTableSize] = {};
+    if (DecodeButtonLayout(stored, storedLength, records, count) < count)
+        return LayoutCutShort;
+    // Record 0 is never used.
+    for (int r = 1; r < count; ++r)
+        if (!InsideTheScreen(records[r]))
+            return LayoutOffScreen;
+    return LayoutUsable;
+}
+
+bool CheckButtonLayoutFiles(std::string* problem)
+{
+    const struct {
+        int screenId;
+        int count;
+    } layouts[] = {{MainMenuScreen, 5}, {NewManagerScreen, 4}};
+    for (const auto& layout : layouts) {
+        std::vector<unsigned char> stored;
+        const ButtonLayoutCheck check =
+            ReadStoredLayout(layout.screenId, stored)
+                ? CheckButtonLayout(stored.data(), static_cast<int>(stored.size()), layout.count)
+                : LayoutMissing;
+        if (check == LayoutUsable)
+            continue;
+        if (problem) {
+            const std::string file = "The data file " + LayoutFileName(layout.screenId);
+            if (check == LayoutMissing)
+                *problem = file + " could not be read.";
+            else if (check == LayoutCutShort)
+                *problem = file + " needs " + std::to_string(layout.count) + " whole button records.";
+            else
+                *problem = file + " places a button outside the screen.";
+        }
+        return false;
+    }
+    return true;
 }
 
 void ResetButtons()

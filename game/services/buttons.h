@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct Button {
     int16_t srcX;  // highlight rectangle in the slot's picture; width/height also size the button
@@ -77,6 +78,23 @@ bool ArrowLimitSoundDue();
 int ReadButtonLayoutFile(int screenId, int count);
 // The same over bytes as stored on disk.
 int DecodeButtonLayout(const unsigned char* stored, int storedLength, Button* records, int count);
+
+// What the check of a layout file found.
+enum ButtonLayoutCheck {
+    LayoutUsable,
+    LayoutMissing,    // no file to read
+    LayoutCutShort,   // fewer whole records than the screen reads
+    LayoutOffScreen,  // a record the screen uses is empty or not wholly on the 800 x 600 screen
+};
+
+// The check over bytes as stored on disk, for a screen that reads `count` records (at most 50)
+// and uses records 1..count-1.
+ButtonLayoutCheck CheckButtonLayout(const unsigned char* stored, int storedLength, int count);
+
+// Start-up's check of data\GUI1 and data\GUI2, the main menu's and the new-manager screen's
+// buttons: a bad one would leave those buttons doing nothing. False, with `problem` naming
+// the file and what is wrong with it, when either cannot serve its screen.
+bool CheckButtonLayoutFiles(std::string* problem);
 
 // No buttons, no pointer, no hover, the repeat at its first delay.
 void ResetButtons();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "kit/image_codec.h"
 
 namespace {
@@ -32,7 +34,8 @@ std::string ReadBytes(const fs::path& path)
 
 fs::path Generate(const std::string& folder)
 {
-    const fs::path out = fs::temp_directory_path() / folder;
+    // Other checkouts on the machine run this test too: a folder of this process's own.
+    const fs::path out = fs::temp_directory_path() / (folder + "-" + std::to_string(getpid()));
     fs::remove_all(out);
     const std::string command = "\"" + Generator + "\" \"" + out.string() + "\" > /dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;

@@ -2,10 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "kit/image_codec.h"
 
@@ -273,6 +279,129 @@ TEST(RenderedPictures, PortraitsAreAllDifferent)
             EXPECT_GT(sum / (256.0 * 256.0 * 3.0), 6.0) << "portraits " << a + 1 << " and " << b + 1;
         }
     }
+}
+
+// Mean absolute channel difference of two equal regions, of the whole region or, with ring,
+// of its outer ring of that width only.
+double MeanDifference(const DecodedImage& a, Rect ra, const DecodedImage& b, int bx, int by, int ring = 0)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = ra.y1; y < ra.y2; ++y)
+        for (int x = ra.x1; x < ra.x2; ++x) {
+            const bool inRing = x < ra.x1 + ring || x >= ra.x2 - ring || y < ra.y1 + ring || y >= ra.y2 - ring;
+            if (ring > 0 && !inRing) continue;
+            const uint8_t* p = At(a, x, y);
+            const uint8_t* q = At(b, bx + x - ra.x1, by + y - ra.y1);
+            for (int c = 0; c < 3; ++c) sum += std::abs(p[c] - q[c]);
+            count += 3;
+        }
+    return sum / count;
+}
+
+// From round 2 the game pastes the round's cell at (380, 340), where the card girl holds her
+// card: the cell must be her card, hands and all, with only the number changed, so that no
+// sticker edge shows round it; and before round 1 her own card already reads ROUND 1.
+TEST(RenderedPictures, RoundCellsAreTheCardInHerHands)
+{
+    const DecodedImage corner = Load("STARLET.jpg");
+    const Rect card{380, 340, 460, 399};
+    EXPECT_LT(MeanDifference(corner, {811, 9, 891, 68}, corner, card.x1, card.y1), 4.0) << "cell of round 1";
+    for (int round = 1; round <= 11; ++round) {
+        const Rect cell{811, 9 + 59 * round, 891, 68 + 59 * round};
+        EXPECT_LT(MeanDifference(corner, cell, corner, card.x1, card.y1, 3), 4.0) << "edge of the cell shown after round " << round;
+        EXPECT_GT(MeanDifference(corner, cell, corner, card.x1, card.y1), 2.0) << "the cell shown after round " << round << " reads as ROUND 1";
+    }
+}
+
+// A hurt spot must look hurt: the close-ups the game puts over the fresh one differ from it.
+TEST(RenderedPictures, HurtCloseUpsDifferFromTheFreshOnes)
+{
+    const DecodedImage corner = Load("STARLET.jpg");
+    for (int i = 0; i < 4; ++i) {
+        const Rect fresh{42, 21 + 130 * i, 193, 118 + 130 * i};
+        EXPECT_GT(MeanDifference(corner, fresh, corner, 0, 600 + 100 * i), 2.0) << "hurt close-up " << i;
+        EXPECT_GT(MeanDifference(corner, fresh, corner, 156, 600 + 100 * i), 3.0) << "badly hurt close-up " << i;
+    }
+}
+
+// The result screens write three lines of white text and the click prompt from y 500 down:
+// the pictures keep that band dark and calm in all three.
+TEST(RenderedPictures, ResultPicturesKeepTheTextBandDark)
+{
+    for (const char* name : {"VICTORY.jpg", "DRAW.jpg", "LOST.jpg"}) {
+        const DecodedImage image = Load(name);
+        double sum = 0;
+        int brightest = 0;
+        for (int y = 503; y < 595; ++y)
+            for (int x = 60; x < 740; ++x) {
+                const uint8_t* p = At(image, x, y);
+                const int level = (p[0] + p[1] + p[2]) / 3;
+                sum += level;
+                brightest = std::max(brightest, level);
+            }
+        EXPECT_LT(sum / (92.0 * 680.0), 30.0) << name;
+        EXPECT_LT(brightest, 90) << name;
+    }
+}
+
+// The fight screen's crowd photos show different people: no two photos alike, and each full
+// of colours rather than one brown.
+TEST(RenderedPictures, CrowdPhotosAreVaried)
+{
+    const DecodedImage fight = Load("FIGHT.jpg");
+    std::vector<Rect> photos;
+    for (int f = 1; f <= 3; ++f) photos.push_back({250 + 125 * f, 625, 375 + 125 * f, 725});
+    for (size_t a = 0; a < photos.size(); ++a) {
+        for (size_t b = a + 1; b < photos.size(); ++b)
+            EXPECT_GT(MeanDifference(fight, photos[a], fight, photos[b].x1, photos[b].y1), 12.0) << "photos " << a << " and " << b;
+        // Hues: how many of twelve hue sectors hold a fair share of the coloured pixels.
+        std::vector<int> hues(12, 0);
+        int coloured = 0;
+        for (int y = photos[a].y1; y < photos[a].y2; ++y)
+            for (int x = photos[a].x1; x < photos[a].x2; ++x) {
+                const uint8_t* p = At(fight, x, y);
+                const int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
+                if (hi < 40 || hi - lo < 25) continue;
+                const double h = std::atan2(std::sqrt(3.0) * (p[1] - p[2]), 2.0 * p[0] - p[1] - p[2]);
+                ++hues[static_cast<size_t>(static_cast<int>((h + M_PI) / (2 * M_PI) * 12) % 12)];
+                ++coloured;
+            }
+        int sectors = 0;
+        for (int count : hues) sectors += count > coloured / 40;
+        EXPECT_GE(sectors, 4) << "photo " << a;
+    }
+}
+
+std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The scene pictures are rendered on many threads: two runs must still write the same bytes.
+TEST(RenderedPictures, GeneratorWritesTheSameBytesEveryRun)
+{
+    namespace fs = std::filesystem;
+    const std::string generator = std::string(PUGNARA_DIST_DIR) + "/../assets/generators/gen_rendered";
+    ASSERT_TRUE(fs::exists(generator)) << generator;
+    std::vector<fs::path> runs;
+    for (const char* folder : {"pugnara-rendered-a", "pugnara-rendered-b"}) {
+        // Other checkouts on the machine run this test too: folders of this process's own.
+        const fs::path out = fs::temp_directory_path() / (std::string(folder) + "-" + std::to_string(getpid()));
+        fs::remove_all(out);
+        const std::string command = "\"" + generator + "\" \"" + out.string() + "\" > /dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        runs.push_back(out);
+    }
+    int compared = 0;
+    for (const auto& entry : fs::directory_iterator(runs[0] / "gfx")) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(ReadBytes(entry.path()), ReadBytes(runs[1] / "gfx" / name)) << name << " differs between two runs";
+        ++compared;
+    }
+    EXPECT_GT(compared, 10);
+    for (const fs::path& run : runs) fs::remove_all(run);
 }
 
 }  // namespace

@@ -128,6 +128,10 @@ TEST_F(WorldTest, TenThousandMonthsKeepEveryInvariant)
         ExpectCareerInvariants(month);
 
         if (GameOver == 1) {
+            // The player is told why the career ends before the click that ends it.
+            EXPECT_TRUE(PopupId == BankruptcyMessage || PopupId == NoBoxersLeftMessage ||
+                        PopupId == EndOfCareerMessage)
+                << "month " << month << ": message " << PopupId;
             // The closing click of the popup makes a new world and a new quick start.
             ASSERT_TRUE(NewWorld());
             EXPECT_EQ(MonthsInRed, 0);

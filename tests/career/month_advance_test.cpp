@@ -78,6 +78,42 @@ TEST_F(CareerTest, TwoContractsEndingInOneAdvance)
     EXPECT_EQ(LastResults[9], 1);
 }
 
+// The closing click of a game-over message ends the career, so no later step of the same
+// advance may put another message over it; the rest of the advance runs as ever.
+TEST_F(CareerTest, BankruptcyKeepsItsMessageThroughTheRestOfTheAdvance)
+{
+    struct Case {
+        const char* name;
+        int contracts[2];  // months left; 0: no boxer in that slot
+        int month;
+        int managerAge;
+        int monthAfter;
+        int boxersAfter;
+    };
+    const Case cases[] = {
+        {"a contract ends", {9, 1}, 4, 30, 5, 1},
+        {"the only boxer's contract ends: the advance stops", {1, 0}, 4, 30, 4, 1},
+        {"the manager turns 61", {9, 9}, 11, 60, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        for (int k = 0; k < 2; ++k)
+            if (c.contracts[k] > 0)
+                Sign(30 + k, c.contracts[k]);
+        MonthsInRed = 5;
+        BankBalance = -500;
+        GameMonth = static_cast<int16_t>(c.month);
+        TheManager.age = static_cast<int16_t>(c.managerAge);
+        Advance();
+        EXPECT_EQ(PopupId, BankruptcyMessage) << c.name;
+        EXPECT_EQ(GameOver, 1) << c.name;
+        EXPECT_EQ(MonthsInRed, 0) << c.name;
+        EXPECT_EQ(GameMonth, c.monthAfter) << c.name;
+        EXPECT_EQ(ManagedBoxerCount, c.boxersAfter) << c.name;
+    }
+    EXPECT_EQ(TheManager.age, 61);
+}
+
 TEST_F(CareerTest, ABoxerMovingDownASlotSkipsThisMonthsCountDown)
 {
     const int first = Sign(20, 1);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
+#include <random>
 #include <vector>
 
 #include "career/career_fixture.h"
@@ -146,7 +148,6 @@ TEST_F(SearchTest, SortsByNameUpAndBySkillDown)
 
     const int skillOfKey[9] = {0, 0, Strength, Quickness, Agility, Stamina, Endurance, Technique, Charisma};
     for (int key = SortByStrength; key <= SortByCharisma; ++key) {
-        SearchCount = 300;  // a part of the list, to keep the quadratic sort short
         SortSearchList(key);
         for (int k = 1; k < SearchCount; ++k)
             ASSERT_GE(Boxers[SearchList[k - 1]].skills[skillOfKey[key]], Boxers[SearchList[k]].skills[skillOfKey[key]])
@@ -158,29 +159,51 @@ TEST_F(SearchTest, SortsByNameUpAndBySkillDown)
     EXPECT_EQ(SearchList[0], 42);
 }
 
-// The sort must leave equal boxers exactly where the plain exchange loop over CompareBoxers
-// leaves them.
-TEST_F(SearchTest, SortMakesTheExchangesOfThePlainLoop)
+// The sort must leave every boxer exactly where the game's exchange loop over CompareBoxers
+// leaves him, equal keys included: random lists, from one key in all to few ties, by every
+// key, short and full.
+TEST_F(SearchTest, SortGivesTheOrderOfTheExchangeLoop)
 {
-    const char* names[] = {"", "Ruiz", "Ruiz", "Abe", "Zola"};
-    SurnameCount = 4;
-    for (int k = 1; k <= 4; ++k)
+    const char* names[] = {"", "Ruiz", "Ruiz", "Abe", "Zola", "Ab", "abe", "Ruizz"};
+    for (int k = 1; k < 8; ++k)
         std::strcpy(Surnames[k].name, names[k]);
-    for (int i = 0; i < BoxerCount; ++i) {
-        Boxers[i].surname = static_cast<int16_t>(i % 5);  // entry 0: no surname
-        Boxers[i].skills[Strength] = static_cast<float>(i % 4) + 1.0f;  // many equal values
-    }
-    for (int key : {static_cast<int>(SortBySurname), static_cast<int>(SortByStrength)}) {
-        BuildSearchList();
-        SearchCount = 400;
-        std::vector<int16_t> plain(SearchList, SearchList + SearchCount);
-        for (size_t i = 0; i < plain.size(); ++i) {
-            for (size_t j = 0; j < plain.size(); ++j) {
-                if (CompareBoxers(plain[i], plain[j], key))
-                    std::swap(plain[i], plain[j]);
-            }
+    SurnameCount = 7;
+    std::mt19937 draw(12);
+    const auto below = [&](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
+    struct Case {
+        int surnames;  // 1: everyone without a surname
+        int skillValues;
+        int listed;
+    };
+    const Case cases[] = {
+        {1, 1, 40},        {2, 2, 2},        {2, 2, 3},        {3, 3, 7},      {8, 4, 60},
+        {8, 2, 400},       {8, 1000, 400},   {8, 5, BoxerCount}, {3, 40, BoxerCount},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < BoxerCount; ++i) {
+            Boxers[i].surname = static_cast<int16_t>(below(c.surnames));
+            for (int skill = 0; skill < SkillCount; ++skill)
+                Boxers[i].skills[skill] = 20.0f + 0.25f * static_cast<float>(below(c.skillValues));
         }
-        SortSearchList(key);
-        EXPECT_EQ(std::vector<int16_t>(SearchList, SearchList + SearchCount), plain) << key;
+        // Any order a list can have: a build's, a sort's by another key.
+        std::vector<int16_t> list(BoxerCount);
+        std::iota(list.begin(), list.end(), int16_t{0});
+        std::shuffle(list.begin(), list.end(), draw);
+        list.resize(static_cast<size_t>(c.listed));
+        for (int key = SortBySurname; key <= SortByCharisma; ++key) {
+            std::vector<int16_t> exchanged = list;
+            for (size_t i = 0; i < exchanged.size(); ++i) {
+                for (size_t j = 0; j < exchanged.size(); ++j) {
+                    if (CompareBoxers(exchanged[i], exchanged[j], key))
+                        std::swap(exchanged[i], exchanged[j]);
+                }
+            }
+            std::copy(list.begin(), list.end(), SearchList);
+            SearchCount = static_cast<int16_t>(list.size());
+            SortSearchList(key);
+            ASSERT_EQ(std::vector<int16_t>(SearchList, SearchList + SearchCount), exchanged)
+                << "key " << key << ", " << c.surnames << " surnames, " << c.skillValues << " skill values, "
+                << c.listed << " listed";
+        }
     }
 }

@@ -411,6 +411,29 @@ def missing_data_run(display):
     check("weights.ini" in game.stderr_text(), "naming the file on stderr")
 
 
+def broken_layout_runs(display):
+    """A button layout file that cannot serve its screen stops the game at start-up, by name."""
+    def stored(name):
+        return open(os.path.join(ARGS.dist, "data", name), "rb").read()
+    cases = [
+        ("GUI1", "missing", None),
+        ("GUI2", "empty", b""),
+        ("GUI1", "cut short", stored("GUI1")[:-10]),
+        ("GUI2", "garbage", b"This is no layout of buttons, only words; " * 4),
+    ]
+    for name, what, content in cases:
+        folder = program_folder()
+        path = os.path.join(folder, "data", name)
+        os.remove(path)
+        if content is not None:
+            with open(path, "wb") as f:
+                f.write(content)
+        game = Game(folder, base_env(display))
+        status = game.wait(30)
+        check(status == 1, "data/%s %s: the game ends with status 1 (got %r)" % (name, what, status))
+        check("data\\" + name in game.stderr_text(), "naming data\\%s in its message" % name)
+
+
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
@@ -426,6 +449,7 @@ def main():
             missing_font_run(x.display)
             missing_pointer_run(x.display)
             missing_data_run(x.display)
+            broken_layout_runs(x.display)
         no_display_run()
     finally:
         for folder in TEMPORARY:

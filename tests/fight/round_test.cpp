@@ -138,26 +138,36 @@ TEST_F(RoundTest, DecisionOnPointsByTheMargin)
     }
 }
 
-// The mended fault: frames a second apart give one rising cell per count number, and the count
-// used to run on through 8, 9 and 10 and end the fight by K.O. of a fighter on his feet.
-TEST_F(RoundTest, TheCountWaitsForAFighterGettingUpOnASlowMachine)
+// The mended fault: on a slow machine a rising fighter gets few rising cells per count number,
+// and the count ran on to 10 and counted out a fighter on his way up. It goes on as ever up to
+// 9 and waits there until he stands.
+TEST_F(RoundTest, ASlowMachineNeverCountsOutAFighterGettingUp)
 {
-    OpponentDown(7, 4999.0f);  // he rises at his next step, whatever the draw
-    SeedWith(5);
-    int highestCount = FightState.RefereeCount;
-    bool rose = false;
-    for (int frame = 0; frame < 30 && FightState.RefereeCount != CountIdle; ++frame) {
-        ASSERT_NE(Frame(1000), FightIsOver);
-        rose = rose || IsGettingUp(Opponent);
-        highestCount = std::max<int>(highestCount, FightState.RefereeCount);
+    const struct {
+        int16_t speed;
+        uint32_t frame;
+    } cases[] = {{3, 1000}, {1, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.speed << ", frames of " << c.frame << " ms");
+        SetUp();
+        OpponentDown(7, 4999.0f);  // he rises at his next step, whatever the draw
+        FightState.SavedMatchSpeed = c.speed;
+        SeedWith(5);
+        int highestCount = FightState.RefereeCount;
+        bool rose = false;
+        for (int frame = 0; frame < 30 && FightState.RefereeCount != CountIdle; ++frame) {
+            ASSERT_NE(Frame(c.frame), FightIsOver);
+            rose = rose || IsGettingUp(Opponent);
+            highestCount = std::max<int>(highestCount, FightState.RefereeCount);
+        }
+        EXPECT_TRUE(rose);
+        EXPECT_EQ(FightState.RefereeCount, CountIdle);
+        EXPECT_EQ(highestCount, 9);
+        EXPECT_EQ(FightState.Fighters[Opponent].action, Guard);
+        EXPECT_EQ(TheFight().koRound, 0);
+        EXPECT_EQ(TheFight().winner, -1);
+        EXPECT_EQ(FightState.MatchSpeed, c.speed);
     }
-    EXPECT_TRUE(rose);
-    EXPECT_EQ(FightState.RefereeCount, CountIdle);
-    EXPECT_EQ(highestCount, 7);
-    EXPECT_EQ(FightState.Fighters[Opponent].action, Guard);
-    EXPECT_EQ(TheFight().koRound, 0);
-    EXPECT_EQ(TheFight().winner, -1);
-    EXPECT_EQ(FightState.MatchSpeed, 3);
 }
 
 TEST_F(RoundTest, ACountOutFromEightEndsTheFightByKnockOut)

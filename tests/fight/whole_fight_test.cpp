@@ -1,10 +1,39 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 #include "fight/fight_fixture.h"
+#include "game/fight/fight_round.h"
 
 namespace {
+
+// The referee's count as the rules write it: a number per 120 x MatchSpeed ms while it runs,
+// the crowd and the bell at 9, the result after 14.
+RoundTurn WrittenCount(uint32_t now)
+{
+    int16_t& count = FightState.RefereeCount;
+    const uint32_t interval = 120u * static_cast<uint32_t>(FightState.MatchSpeed);
+    if (count > -2 && count < 99 && now - FightState.LastCountTime > interval) {
+        FightState.LastCountTime = now;
+        if (++count == 9) {
+            QueueSound(CrowdSample);
+            QueueSound(BellSample);
+        }
+        if (count > 14)
+            return FightIsOver;
+    }
+    return RoundGoesOn;
+}
+
+// The written count with the one hold the game adds: it does not pass 9 while a fighter rises.
+RoundTurn WrittenCountHeldAtNine(uint32_t now)
+{
+    const bool rising = FightState.Fighters[0].action == GetUp || FightState.Fighters[1].action == GetUp;
+    if (rising && FightState.RefereeCount >= 9)
+        return RoundGoesOn;
+    return WrittenCount(now);
+}
 
 struct Outcomes {
     int knockOuts = 0;
@@ -33,6 +62,35 @@ protected:
         fight.koRound = fight.tkoRound = 0;
         fight.pointsA = fight.pointsB = 0;
         fight.unanimous = 0;
+    }
+
+        // What a played fight leaves behind that a player or a saved game could tell apart.
+    struct Played {
+        long frames;
+        Fight record;
+        int16_t round;
+        int16_t fitness;
+        uint32_t random;
+        bool operator==(const Played& other) const
+        {
+            return frames == other.frames && std::memcmp(&record, &other.record, sizeof record) == 0 &&
+                   round == other.round && fitness == other.fitness && random == other.random;
+        }
+    };
+
+    // The fight of `seed` at this speed and frame length, counted by `count`.
+    Played Play(uint32_t seed, int16_t speed, uint32_t frame, CountStep count)
+    {
+        std::mt19937 dice(seed);
+        Prepare(dice);
+        SeedRandom(seed);
+        Played played{};
+        played.frames = RunWholeFight(FightIndex, speed, frame, 5000000, count);
+        played.record = Fights[FightIndex];
+        played.round = FightState.CurrentRound;
+        played.fitness = PlayerRecord().fitness;
+        played.random = RandomState();
+        return played;
     }
 
     // The Fight record as every kind of fight must leave it.
@@ -103,6 +161,20 @@ TEST_F(WholeFightTest, ManySeededFightsEndWithAConsistentResult)
     EXPECT_GT(outcomes.stops, 0);
     EXPECT_GT(outcomes.decisions, 0);
     EXPECT_GT(outcomes.draws, 0);
+}
+
+// The game's one change to the count, holding it at 9 while a fighter rises, is all that sets
+// its fights apart from those of the written count, at full frame rate and on a slow machine.
+TEST_F(WholeFightTest, FightsAreThoseOfTheWrittenCountHeldAtNine)
+{
+    for (uint32_t frame : {16u, 100u})
+        for (int16_t speed : {int16_t{1}, int16_t{2}, int16_t{3}})
+            for (uint32_t seed = 1; seed <= 400; ++seed) {
+                const Played game = Play(seed, speed, frame, RunCount);
+                const Played written = Play(seed, speed, frame, WrittenCountHeldAtNine);
+                ASSERT_GT(game.frames, 0);
+                EXPECT_TRUE(game == written) << frame << " ms frames, speed " << speed << ", seed " << seed;
+            }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <numeric>
 
 using audio_fixtures::Peak;
@@ -279,6 +282,66 @@ TEST(DecodeOggFileTest, BadFilesFailCleanly)
         EXPECT_FALSE(stream.IsOpen());
         int16_t buffer[64];
         EXPECT_EQ(stream.Decode(buffer, 32, true), 0u);
+    }
+}
+
+namespace {
+
+std::string CorpusPath(const std::string& target, const std::string& name)
+{
+    return std::string(PUGNARA_SOURCE_DIR) + "/fuzz/corpus/" + target + "/" + name;
+}
+
+}  // namespace
+
+// Rates past what SDL's resampler converts (at 1 Hz it writes past its buffers), and
+// channel counts it has no layout for, are refused rather than converted.
+TEST(DecodeOggFileTest, FormatsTheMixerCannotTakeAreRefused)
+{
+    struct Case {
+        int rate, channels;
+    } cases[] = {{1, 6}, {2, 8}, {999, 1}, {5000000, 2}, {100000000, 2}, {44100, 9}, {44100, 0}, {-44100, 2}};
+    for (const Case& c : cases) {
+        DecodedSound sound;
+        sound.rate = c.rate;
+        sound.channels = c.channels;
+        sound.samples.assign(221 * static_cast<size_t>(std::max(c.channels, 1)), 1000);
+        std::vector<int16_t> stereo = {1, 2};
+        std::string error;
+        EXPECT_FALSE(ConvertToMixFormat(sound, stereo, &error)) << c.rate << " Hz, " << c.channels << " channels";
+        EXPECT_TRUE(stereo.empty());
+        EXPECT_FALSE(error.empty());
+    }
+    // A file of that kind, as the fuzzer made it: six channels at 1 Hz.
+    DecodedSound sound;
+    std::string error;
+    EXPECT_FALSE(DecodeOggFile(CorpusPath("ogg_sample", "regress-1-hz-six-channels"), sound, &error));
+    EXPECT_NE(error.find("format"), std::string::npos) << error;
+}
+
+// Music whose plain decode gives no sound: damaged past its headers, or headers alone.
+// PlayStream rewinds before the first read; libvorbisfile's seek once left such a file in
+// a state its next read divided by zero from, or copied a negative length.
+TEST(OggStreamDecoderTest, StreamWithoutSoundIsSilenceThroughRewindsAndLoops)
+{
+    const std::string tone = TemporaryFolder::Path("headers.ogg");
+    ASSERT_TRUE(WriteToneOgg(tone, 22050, 1, 0.3, 0.5));
+    std::ifstream in(tone, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The first page holds the identification header, the second the other two.
+    const size_t audio = bytes.find("OggS", bytes.find("OggS", 1) + 1);
+    ASSERT_NE(audio, std::string::npos);
+    ASSERT_TRUE(WriteText(tone, bytes.substr(0, audio)));
+
+    for (const std::string& path : {CorpusPath("ogg_stream", "regress-damaged-setup-read-after-seek"), tone}) {
+        OggStreamDecoder stream;
+        ASSERT_EQ(stream.Open(path), OggOpenResult::Opened) << path;
+        std::vector<int16_t> piece(4096 * MixChannels);
+        for (bool loop : {true, false, true}) {
+            stream.Rewind();
+            EXPECT_EQ(stream.Decode(piece.data(), 4096, loop), 0u) << path;
+            EXPECT_EQ(stream.Decode(piece.data(), 4096, loop), 0u) << path;
+        }
     }
 }
 

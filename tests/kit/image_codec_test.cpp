@@ -5,10 +5,13 @@
 #include <csetjmp>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include <jpeglib.h>
 #include <png.h>
@@ -16,8 +19,13 @@
 
 #include "kit/image_codec.h"
 #include "kit_test_support.h"
+#include "picture_fixtures.h"
 
 namespace {
+
+using picture_fixtures::Gradient;
+using picture_fixtures::JpegOf;
+using picture_fixtures::TgaHeader;
 
 std::vector<uint8_t> ReadBytes(const std::string& path)
 {
@@ -29,34 +37,6 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-DecodedImage Gradient(int width, int height)
-{
-    DecodedImage image = SolidImage(width, height, 0, 0, 0);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            uint8_t* p = PixelAt(image, x, y);
-            p[0] = static_cast<uint8_t>(x * 255 / (width - 1));
-            p[1] = static_cast<uint8_t>(y * 255 / (height - 1));
-            p[2] = static_cast<uint8_t>((x + y) * 3);
-            p[3] = static_cast<uint8_t>(255 - x);
-        }
-    }
-    return image;
-}
-
-std::vector<uint8_t> TgaHeader(int type, int width, int height, int bits, int descriptor)
-{
-    std::vector<uint8_t> h(18, 0);
-    h[2] = static_cast<uint8_t>(type);
-    h[12] = static_cast<uint8_t>(width & 0xff);
-    h[13] = static_cast<uint8_t>(width >> 8);
-    h[14] = static_cast<uint8_t>(height & 0xff);
-    h[15] = static_cast<uint8_t>(height >> 8);
-    h[16] = static_cast<uint8_t>(bits);
-    h[17] = static_cast<uint8_t>(descriptor);
-    return h;
 }
 
 bool Decode(const std::vector<uint8_t>& bytes, DecodedImage& image, const char* name = "x.tga")
@@ -159,33 +139,10 @@ TEST(TgaTest, DamagedHeadersAndShortFilesAreRefused)
     }
 }
 
-// A grey JPEG and a palette PNG made with the libraries directly, as other tools would.
+// A grey JPEG made with libjpeg directly, as other tools would.
 std::vector<uint8_t> GreyJpeg(int width, int height)
 {
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = 1;
-    info.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<uint8_t> row(static_cast<size_t>(width), 180);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::vector<uint8_t> bytes(buffer, buffer + size);
-    jpeg_destroy_compress(&info);
-    free(buffer);
-    return bytes;
+    return JpegOf(SolidImage(width, height, 180, 180, 180), {1, 95});
 }
 
 TEST(JpegPngTest, DecodeToRgbaWithOpaqueAlphaWhereTheFileHasNone)
@@ -297,13 +254,7 @@ TEST(BadPictureTest, DamagedFilesNeverEndTheProcess)
 TEST(BadPictureTest, OversizedJpegAndPngAreRefused)
 {
     std::vector<uint8_t> jpeg = GreyJpeg(8, 8);
-    for (size_t i = 0; i + 8 < jpeg.size(); ++i) {
-        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
-            jpeg[i + 5] = jpeg[i + 7] = 0x4E;  // 20000 x 20000
-            jpeg[i + 6] = jpeg[i + 8] = 0x20;
-            break;
-        }
-    }
+    picture_fixtures::PatchJpegFrame(jpeg, 20000, 20000);
     DecodedImage image;
     std::string error;
     EXPECT_FALSE(DecodeImageMemory(jpeg.data(), jpeg.size(), "big.jpg", image, &error));
@@ -323,6 +274,152 @@ TEST(BadPictureTest, OversizedJpegAndPngAreRefused)
     }
     EXPECT_FALSE(DecodeImageMemory(png.data(), png.size(), "big.png", image, &error));
     EXPECT_NE(error.find("too large"), std::string::npos) << error;
+}
+
+// libjpeg decodes each of these "fine": it pads with grey, skips to the next marker or
+// guesses past a code its tables do not hold, and only warns. Each is damage.
+TEST(BadPictureTest, EveryJpegWarningIsDamage)
+{
+    const std::vector<uint8_t> good = JpegOf(Gradient(40, 30));
+    const size_t data = picture_fixtures::JpegScanData(good);
+    const size_t end = good.size() - 2;  // the end marker
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> damaged;
+    for (size_t cut = data; cut < end; cut += 1 + (end - data) / 40) {
+        std::vector<uint8_t> file(good.begin(), good.begin() + static_cast<long>(cut));
+        file.insert(file.end(), {0xFF, 0xD9});
+        damaged.emplace_back("scan cut at " + std::to_string(cut) + " before the end marker", file);
+    }
+    std::vector<uint8_t> ones = good;
+    for (size_t i = data; i + 1 < end; i += 2) {
+        ones[i] = 0xFF;
+        ones[i + 1] = 0x00;  // a stuffed 0xFF: data, not a marker
+    }
+    damaged.emplace_back("a scan of one bits only, no Huffman code", ones);
+    std::vector<uint8_t> stray = good;
+    stray.insert(stray.begin() + static_cast<long>(picture_fixtures::FindJpegMarker(good, 0xDB)), {0x12, 0x34});
+    damaged.emplace_back("stray bytes before a marker", stray);
+
+    DecodedImage image;
+    ASSERT_TRUE(Decode(good, image, "a.jpg"));
+    for (const auto& [what, file] : damaged) {
+        std::string error;
+        EXPECT_FALSE(DecodeImageMemory(file.data(), file.size(), "a.jpg", image, &error)) << what;
+        EXPECT_NE(error.find("damaged JPEG"), std::string::npos) << what << ": " << error;
+    }
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define UNDER_ADDRESS_SANITIZER 1
+#endif
+
+// The child's cap: its address space in a plain build. ASan maps terabytes of shadow, so
+// there the child gets a limit on one allocation from the environment it starts with.
+void CapAllocations(size_t megabytes)
+{
+#ifdef UNDER_ADDRESS_SANITIZER
+    (void)megabytes;
+#else
+    size_t mapped = 0;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmSize:", 0) == 0) {
+            mapped = std::stoul(line.substr(7)) * 1024;
+        }
+    }
+    const rlimit cap{mapped + (megabytes << 20), mapped + (megabytes << 20)};
+    setrlimit(RLIMIT_AS, &cap);
+#endif
+}
+
+// Runs `body` in a child process that cannot allocate more than `megabytes` more.
+void ExpectWithinMemory(size_t megabytes, const std::function<void()>& body)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* old = std::getenv("ASAN_OPTIONS");
+    const std::string saved = old ? old : "";
+    setenv("ASAN_OPTIONS", (saved + (saved.empty() ? "" : ":") + "max_allocation_size_mb=" +
+                            std::to_string(megabytes)).c_str(), 1);
+    EXPECT_EXIT(
+        {
+            CapAllocations(megabytes);
+            body();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    if (old) {
+        setenv("ASAN_OPTIONS", saved.c_str(), 1);
+    } else {
+        unsetenv("ASAN_OPTIONS");
+    }
+}
+
+std::vector<uint8_t> CorpusFile(const std::string& target, const std::string& name)
+{
+    return ReadBytes(std::string(PUGNARA_SOURCE_DIR) + "/fuzz/corpus/" + target + "/" + name);
+}
+
+// Headers of a few bytes that claim pictures up to 16384 x 16384 once each allocated and
+// filled 1 GiB before a pixel was read, and with less memory free ended the process. The
+// data bounds what is allocated, and past that the pixel limit.
+TEST(BadPictureTest, HugePicturesAreRefusedBeforeAnyLargeAllocation)
+{
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> files = {
+        {"rle.tga", CorpusFile("picture_tga", "regress-rle-16384-square-in-22-bytes")},
+        {"huge.png", CorpusFile("picture_png", "regress-16384-square-in-67-bytes")},
+        {"patched.jpg", CorpusFile("picture_jpeg", "regress-frame-patched-to-16384")},
+    };
+    ASSERT_EQ(files[0].second.size(), 22u);
+    // Inside the pixel limit, and still far beyond what the data holds.
+    std::vector<uint8_t> rle = TgaHeader(10, 2048, 2048, 24, 0);
+    rle.insert(rle.end(), {0xff, 1, 2, 3});
+    files.emplace_back("rle2048.tga", rle);
+    std::vector<uint8_t> jpeg = JpegOf(Gradient(64, 64));
+    picture_fixtures::PatchJpegFrame(jpeg, 2048, 2048);
+    files.emplace_back("patched2048.jpg", jpeg);
+    std::vector<uint8_t> raw = TgaHeader(2, 2048, 2048, 32, 0);
+    raw.resize(raw.size() + 2048 * 4 * 100, 0);
+    files.emplace_back("raw2048.tga", raw);
+    // Data enough for a picture past the pixel limit: 16384 x 257 in runs of 128.
+    std::vector<uint8_t> wide = TgaHeader(10, 16384, 257, 24, 0);
+    for (int run = 0; run < 128 * 257; ++run) {
+        wide.insert(wide.end(), {0xff, 9, 9, 9});
+    }
+    files.emplace_back("wide.tga", wide);
+
+    ExpectWithinMemory(12, [&] {
+        for (const auto& [name, bytes] : files) {
+            DecodedImage image;
+            std::string error;
+            if (DecodeImageMemory(bytes.data(), bytes.size(), name, image, &error) || error.empty()) {
+                std::fprintf(stderr, "%s was not refused\n", name.c_str());
+                std::exit(1);
+            }
+        }
+    });
+}
+
+// A picture the data can hold, but memory cannot: refused like a damaged one.
+TEST(BadPictureTest, PictureThatDoesNotFitInMemoryIsRefused)
+{
+#ifdef UNDER_ADDRESS_SANITIZER
+    GTEST_SKIP() << "ASan ends the process where a plain build throws std::bad_alloc";
+#else
+    ScratchFolder scratch;
+    const std::string path = scratch.File("big.png");
+    ASSERT_TRUE(EncodeImageFile(path, 3, SolidImage(2048, 2048, 10, 20, 30)));
+    ExpectWithinMemory(12, [&] {
+        DecodedImage image;
+        std::string error;
+        const bool decoded = DecodeImageFile(path, image, &error);
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::exit(!decoded && error.find("memory") != std::string::npos ? 0 : 1);
+    });
+#endif
 }
 
 }  // namespace

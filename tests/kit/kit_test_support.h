@@ -1,11 +1,16 @@
-// Small helpers of the kit's tests: a scratch folder and pictures made in memory.
+// Small helpers of the kit's tests: a scratch folder, pictures made in memory and child
+// processes awaited.
 #pragma once
 
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "kit/display.h"
@@ -49,4 +54,20 @@ inline DecodedImage Screenshot(KDisplay& display, const ScratchFolder& scratch, 
     EXPECT_TRUE(display.SaveScreenImage(path.c_str(), format, width, height));
     EXPECT_TRUE(DecodeImageFile(path, shot));
     return shot;
+}
+
+// Waits up to `seconds` for a child process to end and gives its wait status; a child
+// still running then is killed, and the answer is false.
+inline bool AwaitExit(pid_t child, int seconds, int& status)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (waitpid(child, &status, WNOHANG) == child) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return false;
 }

@@ -5,10 +5,13 @@
 
 #include "kit/audio_fixtures.h"
 #include "kit/audio_mix.h"
+#include "kit/kit_test_support.h"
 #include "kit/sound_internal.h"
 #include "kit/system.h"
 
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -279,8 +282,8 @@ TEST(SoundClipTest, ExitWithMusicStillPlayingIsClean)
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             StaticMusic.emplace();  // made before the exit hook is registered
             InitSystemTools();      // registers the hook that stops the sound
-            // The game's theme: never deleted.
-            KSoundClip* theme_music = new KSoundClip;
+            // The game's theme: never deleted, and held as the game holds it.
+            static KSoundClip* theme_music = new KSoundClip;
             CHILD_CHECK(theme_music->LoadStream(theme.c_str()));
             CHILD_CHECK(theme_music->PlayStream(true));
             CHILD_CHECK(StaticMusic->LoadStream(theme.c_str()));
@@ -291,3 +294,39 @@ TEST(SoundClipTest, ExitWithMusicStillPlayingIsClean)
             Sleep(100);
         });
 }
+
+// SDL's message box helper is a fork of the game. When its X server goes away Xlib ends it
+// with exit(), which runs the exit hook it inherited: the music thread it would stop, and
+// the audio device it would close, are its parent's.
+TEST(SoundClipTest, ExitInAForkedChildLeavesTheParentsSoundAlone)
+{
+    const std::string theme = ThemeFile();
+    ExpectChildExitsCleanly([&] {
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            // Registered before the kit's hook, so it runs after it: the helper ends there,
+            // before a leak check that cannot stop threads it does not have.
+            static pid_t parent = getpid();
+            std::atexit([] {
+                if (getpid() != parent)
+                    _exit(0);
+            });
+            InitSystemTools();
+            static KSoundClip* music = new KSoundClip;
+            CHILD_CHECK(music->LoadStream(theme.c_str()) && music->PlayStream(true));
+            const int playing = ThreadCount();
+            // The box may be forked while the audio callback holds the device's lock; here
+            // the test holds it. The first device a process opens is SDL's number 2.
+            constexpr SDL_AudioDeviceID device = 2;
+            CHILD_CHECK(SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING);
+            SDL_LockAudioDevice(device);
+            const pid_t helper = fork();
+            if (helper == 0)
+                std::exit(0);
+            SDL_UnlockAudioDevice(device);
+            int status = 0;
+            CHILD_CHECK(AwaitExit(helper, 5, status));
+            CHILD_CHECK(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            CHILD_CHECK(ThreadCount() == playing);
+        });
+}
+

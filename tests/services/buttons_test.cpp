@@ -1,5 +1,6 @@
 #include "game/services/buttons.h"
 
+#include <filesystem>
 #include <string>
 
 #include "game/services/picture_slots.h"
@@ -92,6 +93,86 @@ TEST(ButtonLayoutFile, ReadFromTheProgramFolder)
     EXPECT_EQ(ButtonTable[2].state, 7);
     EXPECT_EQ(ButtonTable[3].state, -1);
     EXPECT_EQ(ReadButtonLayoutFile(1, 5), 0);  // no data\GUI1
+    SetProgramFolderForTests("");
+}
+
+// The main menu's five records as a layout file holds them, record 0 unused.
+std::string MainMenuLayout()
+{
+    return Record(0, 0, 0, 0, 0, 0, 0, 0, 0) + Record(0, 600, 220, 50, 290, 250, 1, 1, 0) +
+           Record(220, 600, 220, 50, 290, 315, 1, 1, 0) + Record(440, 600, 220, 50, 290, 380, 1, 1, 0) +
+           Record(660, 600, 220, 50, 290, 445, 1, 1, 0);
+}
+
+TEST(ButtonLayoutFile, CheckFindsAScreenLeftWithoutItsButtons)
+{
+    const std::string good = MainMenuLayout();
+    const std::string before = good.substr(0, 4 * 24);
+    const struct {
+        const char* name;
+        std::string stored;
+        ButtonLayoutCheck check;
+    } cases[] = {
+        {"the shipped kind", Stored(good), LayoutUsable},
+        {"more records than read", good + Record(-5, -5, -5, -5, -5, -5, 0, 0, 0), LayoutUsable},
+        {"record 0 is never used", Record(-1, -1, -1, -1, -900, -900, 0, 0, 0) + good.substr(24), LayoutUsable},
+        {"a button to the right and bottom edges", before + Record(0, 0, 20, 30, 780, 570, 1, 1, 0), LayoutUsable},
+        {"empty", "", LayoutCutShort},
+        {"cut short", good.substr(0, good.size() - 1), LayoutCutShort},
+        {"four records of five", before, LayoutCutShort},
+        {"an end-of-file byte early", good.substr(0, 30) + "\x1a" + good.substr(30), LayoutCutShort},
+        {"text saved over it", "These are not the buttons you are looking for: nothing but letters, and no layout at all, "
+                               "just words on words to fill the file.",
+         LayoutOffScreen},
+        {"past the right edge", before + Record(0, 0, 20, 30, 781, 300, 1, 1, 0), LayoutOffScreen},
+        {"past the bottom edge", before + Record(0, 0, 20, 30, 300, 571, 1, 1, 0), LayoutOffScreen},
+        {"left of the screen", before + Record(0, 0, 20, 30, -1, 300, 1, 1, 0), LayoutOffScreen},
+        {"above the screen", before + Record(0, 0, 20, 30, 300, -1, 1, 1, 0), LayoutOffScreen},
+        {"no width", before + Record(0, 0, 0, 30, 300, 300, 1, 1, 0), LayoutOffScreen},
+        {"a negative height", before + Record(0, 0, 20, -30, 300, 300, 1, 1, 0), LayoutOffScreen},
+        {"zeros", std::string(5 * 24, '\0'), LayoutOffScreen},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckButtonLayout(reinterpret_cast<const unsigned char*>(c.stored.data()),
+                                    static_cast<int>(c.stored.size()), 5),
+                  c.check)
+            << c.name;
+    EXPECT_EQ(CheckButtonLayout(nullptr, 0, 5), LayoutCutShort);
+}
+
+TEST(ButtonLayoutFile, StartUpCheckNamesTheFileThatCannotServe)
+{
+    TempFolder folder;
+    SetProgramFolderForTests(folder.Path());
+    const std::string newManager = Record(0, 0, 0, 0, 0, 0, 0, 0, 0) + Record(250, 600, 160, 36, 150, 490, 1, 1, 5) +
+                                   Record(250, 640, 160, 36, 490, 490, 1, 1, 5) +
+                                   Record(420, 600, 20, 20, 703, 183, 1, 1, 5);
+    const struct {
+        const char* name;
+        std::string gui1, gui2;  // "-": no file
+        std::string problem;     // "": both usable
+    } cases[] = {
+        {"both usable", MainMenuLayout(), newManager, ""},
+        {"no data\\GUI1", "-", newManager, "The data file data\\GUI1 could not be read."},
+        {"no data\\GUI2", MainMenuLayout(), "-", "The data file data\\GUI2 could not be read."},
+        {"an empty data\\GUI1", "", newManager, "The data file data\\GUI1 needs 5 whole button records."},
+        {"data\\GUI2 cut short", MainMenuLayout(), newManager.substr(0, 90),
+         "The data file data\\GUI2 needs 4 whole button records."},
+        {"data\\GUI1 of the new-manager screen", newManager, newManager,
+         "The data file data\\GUI1 needs 5 whole button records."},
+        {"garbage in data\\GUI2", MainMenuLayout(), std::string(96, 'x'),
+         "The data file data\\GUI2 places a button outside the screen."},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(folder.File("data"));
+        if (c.gui1 != "-")
+            folder.Write("data/GUI1", c.gui1);
+        if (c.gui2 != "-")
+            folder.Write("data/GUI2", c.gui2);
+        std::string problem;
+        EXPECT_EQ(CheckButtonLayoutFiles(&problem), c.problem.empty()) << c.name;
+        EXPECT_EQ(problem, c.problem) << c.name;
+    }
     SetProgramFolderForTests("");
 }
 

@@ -7,7 +7,7 @@ namespace render3d {
 
 namespace {
 
-constexpr int MaxCandidates = 96;
+constexpr int MaxCandidates = 256;
 
 float SmoothStep(float e0, float e1, float x)
 {
@@ -120,6 +120,8 @@ struct Sample {
     float distance;
     Vec3 color;
     float specular, shininess, sheen, emissive;
+    Vec3 scatter;
+    int material;
 };
 
 class Evaluator {
@@ -129,9 +131,15 @@ public:
 
     float Distance(const Vec3& p) const
     {
-        float d = 1e9f;
+        float d = 1e9f, done = 1e9f;
+        int group = candidates_.count > 0 ? scene_.shapes[static_cast<size_t>(candidates_.index[0])].group : 0;
         for (int k = 0; k < candidates_.count; ++k) {
             const Shape& s = scene_.shapes[static_cast<size_t>(candidates_.index[k])];
+            if (s.group != group) {
+                done = std::min(done, d);
+                d = 1e9f;
+                group = s.group;
+            }
             // A shape whose bound lies further than the blend beyond the nearest surface so far
             // cannot change the union; carving shapes can raise it again, so they stop the shortcut.
             if (!candidates_.carves && !s.unbounded && d < 1e8f) {
@@ -153,15 +161,23 @@ public:
                 d = std::min(d, di);
             }
         }
-        return d;
+        return std::min(done, d);
     }
 
     Sample Full(const Vec3& p) const
     {
-        Sample out{1e9f, Vec3(), 0, 1, 0, 0};
+        Sample best{1e9f, Vec3(), 0, 1, 0, 0, Vec3(), -1};
+        Sample out = best;
         bool first = true;
+        int group = candidates_.count > 0 ? scene_.shapes[static_cast<size_t>(candidates_.index[0])].group : 0;
         for (int k = 0; k < candidates_.count; ++k) {
             const Shape& s = scene_.shapes[static_cast<size_t>(candidates_.index[k])];
+            if (s.group != group) {
+                if (!first && out.distance < best.distance) best = out;
+                out = Sample{1e9f, Vec3(), 0, 1, 0, 0, Vec3(), -1};
+                first = true;
+                group = s.group;
+            }
             const float di = DistanceToShape(s, p);
             if (s.subtract) {
                 if (s.blend > 0) {
@@ -186,23 +202,28 @@ public:
             }
             if (h > 0) {
                 const Vec3 c = Textured(m, s, p);
+                const float specular = m.gloss ? m.specular * m.gloss(p) : m.specular;
                 if (first) {
                     out.color = c;
-                    out.specular = m.specular;
+                    out.specular = specular;
                     out.shininess = m.shininess;
                     out.sheen = m.sheen;
                     out.emissive = m.emissive;
+                    out.scatter = m.scatter;
                 } else {
                     out.color = Mix(out.color, c, h);
-                    out.specular += (m.specular - out.specular) * h;
+                    out.specular += (specular - out.specular) * h;
                     out.shininess += (m.shininess - out.shininess) * h;
                     out.sheen += (m.sheen - out.sheen) * h;
                     out.emissive += (m.emissive - out.emissive) * h;
+                    out.scatter = Mix(out.scatter, m.scatter, h);
                 }
+                if (h >= 0.5f) out.material = s.material;
             }
             first = false;
         }
-        return out;
+        if (!first && out.distance < best.distance) best = out;
+        return best;
     }
 
 private:
@@ -305,6 +326,9 @@ float SoftShadow(const Scene& scene, const Vec3& p, const Vec3& dir, float softn
 struct Traced {
     Vec3 color;
     float alpha;
+    float depth;
+    Vec3 normal;
+    int material;
 };
 
 Traced TraceRay(const Scene& scene, const Settings& st, const Vec3& origin, const Vec3& dir,
@@ -347,12 +371,12 @@ Traced TraceRay(const Scene& scene, const Settings& st, const Vec3& origin, cons
                 contact = Clamp01(1 - d / 7) * 0.6f;
             }
             const float a = std::max((1 - lit) * st.shadowAlpha, contact * st.shadowAlpha);
-            return {Vec3(0.02f, 0.015f, 0.01f), a};
+            return {Vec3(0.02f, 0.015f, 0.01f), a, -1, Vec3(), -1};
         }
     }
     if (tHit < 0) {
-        if (st.background) return {st.background(dir, u, v), 1};
-        return {Vec3(), 0};
+        if (st.background) return {st.background(dir, u, v), 1, -1, Vec3(), -1};
+        return {Vec3(), 0, -1, Vec3(), -1};
     }
     Evaluator e(scene, c);
     const Vec3 p = origin + dir * tHit;
@@ -370,10 +394,19 @@ Traced TraceRay(const Scene& scene, const Settings& st, const Vec3& origin, cons
     for (const Light& l : st.lights) {
         const Vec3 ld = Normalize(l.direction);
         const float ndl = Dot(n, ld);
-        if (ndl <= 0) continue;
+        if (ndl <= 0) {
+            if (s.scatter.x + s.scatter.y + s.scatter.z > 0)
+                light += l.color * s.scatter * (Clamp01((ndl + 0.4f) / 1.4f) * 0.35f * ao);
+            continue;
+        }
         float sh = 1;
         if (l.shadows) sh = SoftShadow(scene, p + n * (eps * 2), ld, l.softness, st.maxDistance);
         light += l.color * (ndl * sh);
+        if (s.scatter.x + s.scatter.y + s.scatter.z > 0) {
+            // Wrapped light, tinted, where the lit side turns into shadow.
+            const float wrap = Clamp01((ndl + 0.4f) / 1.4f) - std::max(0.f, ndl) * 0.75f;
+            light += l.color * s.scatter * (wrap * (0.35f + 0.65f * sh));
+        }
         const Vec3 hv = Normalize(ld + viewDir);
         const float ndh = std::max(0.f, Dot(n, hv));
         spec += l.color * (s.specular * std::pow(ndh, s.shininess) * sh * (s.shininess + 8) / 24);
@@ -384,7 +417,7 @@ Traced TraceRay(const Scene& scene, const Settings& st, const Vec3& origin, cons
         const float f = 1 - std::exp(-st.fogDensity * tHit);
         color = Mix(color, st.fogColor, f);
     }
-    return {color, 1};
+    return {color, 1, tHit, n, s.material};
 }
 
 }  // namespace
@@ -436,6 +469,18 @@ Mat3 Mat3::FromAxes(const Vec3& xa, const Vec3& ya, const Vec3& za)
     return m;
 }
 
+Material Surface(const Vec3& colour, const Vec3& colour2, Texture texture, float specular, float shininess, float sheen)
+{
+    Material m{colour, colour2, specular, shininess, sheen};
+    m.texture = texture;
+    return m;
+}
+
+Light Lamp(const Vec3& direction, const Vec3& colour, bool shadows, float softness)
+{
+    return Light{direction, colour, shadows, softness};
+}
+
 Vec3 Rgb(float r, float g, float b)
 {
     return {std::pow(Clamp01(r), 2.2f), std::pow(Clamp01(g), 2.2f), std::pow(Clamp01(b), 2.2f)};
@@ -444,6 +489,13 @@ Vec3 Rgb(float r, float g, float b)
 Vec3 Rgb(int r, int g, int b)
 {
     return Rgb(static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f, static_cast<float>(b) / 255.f);
+}
+
+Shape& Scene::Add(const Shape& shape)
+{
+    shapes.push_back(shape);
+    shapes.back().group = currentGroup;
+    return shapes.back();
 }
 
 int Scene::AddMaterial(const Material& material)
@@ -460,8 +512,7 @@ Shape& Scene::Sphere(const Vec3& centre, float radius, int material, float blend
     s.radius = radius;
     s.material = material;
     s.blend = blend;
-    shapes.push_back(s);
-    return shapes.back();
+    return Add(s);
 }
 
 Shape& Scene::Ellipsoid(const Vec3& centre, const Vec3& radii, int material, float blend, const Mat3& rotation)
@@ -473,8 +524,7 @@ Shape& Scene::Ellipsoid(const Vec3& centre, const Vec3& radii, int material, flo
     s.material = material;
     s.blend = blend;
     s.rotation = rotation;
-    shapes.push_back(s);
-    return shapes.back();
+    return Add(s);
 }
 
 Shape& Scene::Capsule(const Vec3& a, const Vec3& b, float ra, float rb, int material, float blend)
@@ -487,8 +537,7 @@ Shape& Scene::Capsule(const Vec3& a, const Vec3& b, float ra, float rb, int mate
     s.radius2 = rb;
     s.material = material;
     s.blend = blend;
-    shapes.push_back(s);
-    return shapes.back();
+    return Add(s);
 }
 
 Shape& Scene::Box(const Vec3& centre, const Vec3& half, float rounding, int material, float blend, const Mat3& rotation)
@@ -501,8 +550,7 @@ Shape& Scene::Box(const Vec3& centre, const Vec3& half, float rounding, int mate
     s.material = material;
     s.blend = blend;
     s.rotation = rotation;
-    shapes.push_back(s);
-    return shapes.back();
+    return Add(s);
 }
 
 Shape& Scene::Cylinder(const Vec3& a, const Vec3& b, float radius, int material, float blend)
@@ -514,8 +562,7 @@ Shape& Scene::Cylinder(const Vec3& a, const Vec3& b, float radius, int material,
     s.radius = radius;
     s.material = material;
     s.blend = blend;
-    shapes.push_back(s);
-    return shapes.back();
+    return Add(s);
 }
 
 Shape& Scene::Plane(const Vec3& normal, float offset, int material)
@@ -525,8 +572,7 @@ Shape& Scene::Plane(const Vec3& normal, float offset, int material)
     s.b = Normalize(normal);
     s.radius = offset;
     s.material = material;
-    shapes.push_back(s);
-    return shapes.back();
+    return Add(s);
 }
 
 Shape& Scene::Torus(const Vec3& centre, float major, float minor, int material, float blend, const Mat3& rotation)
@@ -538,14 +584,13 @@ Shape& Scene::Torus(const Vec3& centre, float major, float minor, int material, 
     s.material = material;
     s.blend = blend;
     s.rotation = rotation;
-    shapes.push_back(s);
-    return shapes.back();
+    return Add(s);
 }
 
 void Scene::Finish()
 {
     for (Shape& s : shapes) {
-        const float pad = s.blend * 0.5f + 0.01f;
+        const float pad = s.blend * blendReach + 0.01f;
         s.unbounded = false;
         switch (s.kind) {
         case ShapeKind::Sphere:
@@ -640,14 +685,46 @@ uint8_t ToByte(float linear)
     return static_cast<uint8_t>(std::lround(v * 255));
 }
 
-Image Render(const Scene& scene, const Camera& cam, int width, int height, const Settings& st, int threads)
+Image Render(const Scene& scene, const Camera& cam, int width, int height, const Settings& st, int threads,
+             Layers* layers)
 {
     Image image(width, height);
+    if (layers) {
+        const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+        layers->width = width;
+        layers->height = height;
+        layers->depth.assign(count, -1.f);
+        layers->normal.assign(count, Vec3());
+        layers->material.assign(count, -1);
+    }
     const int n = std::max(1, st.samples);
     const float pixelWorld = cam.orthographic ? 2 * cam.halfWidth / static_cast<float>(width)
                                               : 2.f / (cam.focal * static_cast<float>(width));
+    auto trace = [&](float px, float py) {
+        const float u = px / static_cast<float>(width);
+        const float v = py / static_cast<float>(height);
+        // Image-plane offsets in units of the half width.
+        const float ox = (u - cam.centreX) * 2;
+        const float oy = (v - cam.centreY) * 2 * static_cast<float>(height) / static_cast<float>(width);
+        Vec3 origin, dir;
+        if (cam.orthographic) {
+            origin = cam.position + cam.right * (ox * cam.halfWidth) + cam.down * (oy * cam.halfWidth);
+            dir = cam.forward;
+        } else {
+            origin = cam.position;
+            dir = Normalize(cam.forward * cam.focal + cam.right * ox + cam.down * oy);
+        }
+        return TraceRay(scene, st, origin, dir, u, v, pixelWorld, !cam.orthographic);
+    };
     auto renderRow = [&](int y) {
         for (int x = 0; x < width; ++x) {
+            if (layers) {
+                const Traced centre = trace(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+                layers->depth[i] = centre.depth;
+                layers->normal[i] = centre.normal;
+                layers->material[i] = centre.material;
+            }
             Vec3 sum;
             float alphaSum = 0;
             float spread = 0;
@@ -672,20 +749,7 @@ Image Render(const Scene& scene, const Camera& cam, int width, int height, const
                 for (int sx = 0; sx < grid; ++sx) {
                     const float px = (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / static_cast<float>(grid));
                     const float py = (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / static_cast<float>(grid));
-                    const float u = px / static_cast<float>(width);
-                    const float v = py / static_cast<float>(height);
-                    // Image-plane offsets in units of the half width.
-                    const float ox = (u - cam.centreX) * 2;
-                    const float oy = (v - cam.centreY) * 2 * static_cast<float>(height) / static_cast<float>(width);
-                    Vec3 origin, dir;
-                    if (cam.orthographic) {
-                        origin = cam.position + cam.right * (ox * cam.halfWidth) + cam.down * (oy * cam.halfWidth);
-                        dir = cam.forward;
-                    } else {
-                        origin = cam.position;
-                        dir = Normalize(cam.forward * cam.focal + cam.right * ox + cam.down * oy);
-                    }
-                    const Traced t = TraceRay(scene, st, origin, dir, u, v, pixelWorld, !cam.orthographic);
+                    const Traced t = trace(px, py);
                     sum += t.color * t.alpha;
                     alphaSum += t.alpha;
                     const float luma = (t.color.x + t.color.y + t.color.z) * t.alpha;

@@ -66,9 +66,22 @@ struct Material {
     Texture texture = Texture::None;
     float textureScale = 1;
     float emissive = 0;               // lights itself (crowd flashes, lamps)
+    // Light that passes under the surface and comes out reddened at the shadow's edge (skin).
+    Vec3 scatter{};
+    // Which family of contour lines the painted finish draws round it: 0 none; lines run where
+    // one family meets another (skin and trunks) but not inside one (skin and lips).
+    int ink = 0;
+    // Small features (a face): the painted finish keeps its strokes fine over them.
+    bool fine = false;
     // Painted colour at a point (linear), in place of colour and texture: logos, prints.
-    std::function<Vec3(const Vec3&)> paint;
+    std::function<Vec3(const Vec3&)> paint{};
+    // How much of the specular a point keeps, 0..1, where paint covers matt parts (brows
+    // and stubble on shiny skin); none: all of it.
+    std::function<float(const Vec3&)> gloss{};
 };
+
+// A material of one colour (two, for a texture) with the shine it takes from the lamps.
+Material Surface(const Vec3& colour, const Vec3& colour2, Texture texture, float specular, float shininess, float sheen = 0);
 
 enum class ShapeKind : uint8_t { Sphere, Ellipsoid, Capsule, RoundBox, Cylinder, Plane, Torus };
 
@@ -82,6 +95,9 @@ struct Shape {
     float blend = 0;     // smooth union width with everything before it
     bool subtract = false;
     int material = 0;
+    // Shapes blend only with shapes of their own group; groups meet with a hard edge, so an
+    // arm held against the ribs stays an arm. Groups are runs of consecutive shapes.
+    int group = 0;
     Mat3 rotation;       // world to local, for ellipsoids, boxes, torus
     // Filled by Scene::Finish.
     Vec3 boundCentre;
@@ -101,6 +117,10 @@ public:
         int first = 0, count = 0;
     };
     std::vector<Block> blocks;
+    // How far beyond its surface, in blends, a shape's bound reaches. A smooth union still
+    // moves the surface a little out to a whole blend; at half, rays that just miss a bound
+    // see a step there (a crease on a sculpted face).
+    float blendReach = 0.5f;
 
     int AddMaterial(const Material& material);
     Shape& Sphere(const Vec3& centre, float radius, int material, float blend = 0);
@@ -114,7 +134,13 @@ public:
     Shape& Plane(const Vec3& normal, float offset, int material);
     Shape& Torus(const Vec3& centre, float major, float minor, int material, float blend = 0,
                  const Mat3& rotation = Mat3());
+    // Shapes added from now on form a new group.
+    void BeginGroup() { ++currentGroup; }
     void Finish();
+
+private:
+    int currentGroup = 0;
+    Shape& Add(const Shape& shape);
 };
 
 struct Light {
@@ -123,6 +149,9 @@ struct Light {
     bool shadows = true;
     float softness = 8;       // higher is harder
 };
+
+// A lamp from this direction, casting soft shadows unless told not to.
+Light Lamp(const Vec3& direction, const Vec3& colour, bool shadows = true, float softness = 8);
 
 struct Camera {
     bool orthographic = true;
@@ -156,9 +185,19 @@ struct Settings {
     float fogDensity = 0;
 };
 
+// What the ray through each pixel's centre met: distance along the ray (negative for
+// nothing), the surface's normal and the material that coloured it (-1 for nothing).
+struct Layers {
+    int width = 0, height = 0;
+    std::vector<float> depth;
+    std::vector<Vec3> normal;
+    std::vector<int> material;
+};
+
 // Renders with the given number of threads; the result is the same for any thread count.
+// With layers, also records what each pixel's centre ray hit.
 Image Render(const Scene& scene, const Camera& camera, int width, int height,
-             const Settings& settings, int threads = 8);
+             const Settings& settings, int threads = 8, Layers* layers = nullptr);
 
 // Deterministic noise helpers shared by the generators.
 float Hash3(int x, int y, int z);

@@ -1,4 +1,4 @@
-// gen_portraits: the 38 boxer portraits, painted from nothing, one thread per portrait.
+// gen_portraits: the 38 boxer portraits, sculpted and painted from nothing, one thread per portrait.
 #include <atomic>
 #include <chrono>
 #include <cstdio>

@@ -1,14 +1,16 @@
 // The boxer portraits: who each boxer is (traits, from his portrait number) and how he is drawn.
 #pragma once
 
-#include "brush.h"
+#include "colour.h"
+#include "common/figure.h"
 #include "common/image.h"
 
 constexpr int PortraitCount = 38;
 
 enum class Ancestry { European, Latin, EastAsian, Brown, African };
-enum class Hair { Shaved, Buzz, Crop, Afro, Cornrows, Receding, Mohawk, HighTop, Twists, Swept, Bald };
-enum class Beard { None, Stubble, Moustache, Goatee, Full, ChinStrap };
+// The cuts and beards are the sculpted figure's own.
+using Hair = figure::HairStyle;
+using Beard = figure::Beard;
 enum class Wear { Bare, Towel, Robe, Vest };
 
 struct Traits {

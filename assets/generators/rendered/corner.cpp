@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/finish.h"
+#include "common/figure.h"
 #include "paint.h"
 #include "rig.h"
 #include "rendered.h"
@@ -25,91 +27,58 @@ constexpr double Pi = 3.14159265358979;
 int AddSimple(render3d::Scene& scene, const Vec3& colour, float specular, float shininess, Texture texture = Texture::None,
               float sheen = 0)
 {
-    Material m;
-    m.color = colour;
-    m.color2 = colour * 0.7f;
-    m.texture = texture;
-    m.specular = specular;
-    m.shininess = shininess;
-    m.sheen = sheen;
+    Material m = render3d::Surface(colour, colour * 0.7f, texture, specular, shininess, sheen);
     return scene.AddMaterial(m);
 }
 
-void AddStarlet(render3d::Scene& scene, const Vec3& at)
+// The corner camera looks level at the height of the round card, aimed so that the card's
+// front lands exactly on the rectangle where the game pastes the round cells.
+constexpr int CardX = 380, CardY = 340, CardW = 80, CardH = 59;
+constexpr float CornerFocal = 1.6f;
+constexpr float CardDistance = 166;
+constexpr float CardHeight = 98;
+
+render3d::Camera CornerCamera()
 {
-    const int skin = AddSimple(scene, Rgb(236, 196, 170), 0.2f, 16, Texture::Skin, 0.35f);
-    Material hairM;
-    hairM.color = Rgb(236, 196, 110);
-    hairM.color2 = Rgb(160, 110, 50);
-    hairM.texture = Texture::Hair;
-    hairM.textureScale = 0.8f;
-    hairM.specular = 0.6f;
-    hairM.shininess = 30;
-    hairM.sheen = 0.3f;
-    const int hair = scene.AddMaterial(hairM);
-    Material suitM;
-    suitM.specular = 1.3f;
-    suitM.shininess = 70;
-    suitM.sheen = 0.5f;
-    // Sequins: each little disc catches the lamp differently.
-    suitM.paint = [](const Vec3& p) {
-        const float s = render3d::Hash3(static_cast<int>(std::floor(p.x * 1.6f)), static_cast<int>(std::floor(p.y * 1.6f)),
-                                        static_cast<int>(std::floor(p.z * 1.6f)));
-        return Mix(Rgb(150, 10, 24), Rgb(240, 60, 70), s * s);
-    };
-    const int suit = scene.AddMaterial(suitM);
-    const int lips = AddSimple(scene, Rgb(190, 30, 50), 0.8f, 40);
-    const int dark = AddSimple(scene, Rgb(30, 20, 20), 0.5f, 30);
-    const int card = AddSimple(scene, Rgb(240, 238, 230), 0.2f, 10);
-    auto P = [&](float x, float y, float z) { return at + Vec3(x, y, z); };
-    // Head and face.
-    scene.Ellipsoid(P(0, 0, 156), Vec3(7.6f, 8.4f, 9.8f), skin);
-    scene.Ellipsoid(P(0, -2.8f, 150), Vec3(5.8f, 5.8f, 5.6f), skin, 2.5f);
-    scene.Ellipsoid(P(0, -8.4f, 153.5f), Vec3(1.1f, 1.4f, 2.1f), skin, 1.0f);
-    scene.Ellipsoid(P(0, -7.9f, 148.8f), Vec3(2.1f, 1.0f, 0.8f), lips, 0.4f);
-    for (int s = -1; s <= 1; s += 2) {
-        const float sx = static_cast<float>(s);
-        scene.Ellipsoid(P(2.9f * sx, -7.2f, 156), Vec3(1.7f, 0.8f, 1.0f), dark, 0.2f);
-        scene.Capsule(P(1.3f * sx, -7.6f, 158.8f), P(4.6f * sx, -6.9f, 158.6f), 0.35f, 0.28f, dark, 0.2f);
-    }
-    // Long hair falling over the shoulders.
-    scene.Ellipsoid(P(0, 2.4f, 158), Vec3(9.2f, 9.0f, 11.0f), hair, 0.8f);
-    for (int s = -1; s <= 1; s += 2) {
-        const float sx = static_cast<float>(s);
-        scene.Capsule(P(7 * sx, 1.5f, 155), P(10.5f * sx, 3, 128), 4.4f, 5.0f, hair, 2.5f);
-        scene.Capsule(P(4 * sx, 4.5f, 153), P(6 * sx, 6, 124), 4.7f, 4.7f, hair, 2.5f);
-    }
-    // Body.
-    scene.Capsule(P(0, 1, 146), P(0, 1.5f, 139), 3.9f, 4.3f, skin, 2);
-    scene.Ellipsoid(P(0, 1.5f, 133), Vec3(14.5f, 7.5f, 5.5f), skin, 3);
-    scene.Ellipsoid(P(0, 1, 119), Vec3(12.5f, 8, 12), suit, 2);
-    for (int s = -1; s <= 1; s += 2) {
-        const float sx = static_cast<float>(s);
-        scene.Sphere(P(5.2f * sx, -5, 122), 5.4f, suit, 3);
-    }
-    scene.Ellipsoid(P(0, 1, 104), Vec3(10.5f, 7, 10), suit, 4);
-    scene.Ellipsoid(P(0, 1, 89), Vec3(15, 9, 11), suit, 5);
-    for (int s = -1; s <= 1; s += 2) {
-        const float sx = static_cast<float>(s);
-        scene.Capsule(P(8 * sx, 1, 84), P(9 * sx, -1, 40), 7.2f, 4.8f, skin, 3);
-        // Arms bring the card up in front of the waist.
-        const Vec3 shoulder = P(14.5f * sx, 1.5f, 134);
-        const Vec3 elbow = P(18.5f * sx, -4, 112);
-        const Vec3 hand = P(12.5f * sx, -15, 99);
-        scene.Sphere(shoulder, 4.2f, skin, 2.5f);
-        scene.Capsule(shoulder, elbow, 3.5f, 2.8f, skin, 1.5f);
-        scene.Capsule(elbow, hand, 2.7f, 2.2f, skin, 1.2f);
-        scene.Ellipsoid(hand + Vec3(-1.2f * sx, -0.5f, -1), Vec3(1.8f, 1.4f, 3.4f), skin, 1.0f);
-    }
-    scene.Box(P(0, -15.5f, 96), Vec3(11, 0.4f, 8.2f), 0.4f, card);
+    render3d::Camera cam;
+    cam.orthographic = false;
+    cam.position = Vec3(0, -CardDistance, CardHeight);
+    cam.forward = Vec3(0, 1, 0);
+    cam.right = Vec3(1, 0, 0);
+    cam.down = Vec3(0, 0, -1);
+    cam.focal = CornerFocal;
+    cam.centreX = (static_cast<float>(CardX) + CardW / 2.f) / 800.f;
+    cam.centreY = (static_cast<float>(CardY) + CardH / 2.f) / 600.f;
+    return cam;
 }
 
-Image RenderCornerScene()
+figure::Card RoundCardInHands()
+{
+    figure::Card card;
+    card.centre = Vec3(0, 0, CardHeight);
+    card.across = Vec3(1, 0, 0);
+    card.up = Vec3(0, 0, 1);
+    card.normal = Vec3(0, 1, 0);
+    // Half the picture is 400 pixels wide; a pixel at the card's distance is this long.
+    const float pixel = CardDistance / (400.f * CornerFocal);
+    card.halfWidth = pixel * CardW / 2.f;
+    card.halfHeight = pixel * CardH / 2.f;
+    return card;
+}
+
+struct CornerScene {
+    Image picture;  // finished, the card still blank
+    render3d::Layers layers;
+    int card = 0;
+};
+
+CornerScene RenderCornerScene()
 {
     render3d::Scene scene;
+    scene.blendReach = 1;
     Material canvas;
-    canvas.color = Rgb(176, 178, 180);
-    canvas.color2 = Rgb(140, 142, 146);
+    canvas.color = Rgb(186, 184, 180);
+    canvas.color2 = Rgb(146, 144, 140);
     canvas.texture = Texture::Canvas;
     canvas.textureScale = 0.4f;
     const int canvasM = scene.AddMaterial(canvas);
@@ -118,75 +87,57 @@ Image RenderCornerScene()
     const int ropeR = AddSimple(scene, Rgb(190, 24, 26), 0.5f, 30, Texture::None, 0.2f);
     const int ropeW = AddSimple(scene, Rgb(232, 230, 224), 0.5f, 30, Texture::None, 0.2f);
     const int ropeB = AddSimple(scene, Rgb(30, 60, 170), 0.5f, 30, Texture::None, 0.2f);
-    const int stool = AddSimple(scene, Rgb(120, 80, 44), 0.3f, 20, Texture::Wood);
-    const int bucket = AddSimple(scene, Rgb(200, 30, 30), 0.8f, 50);
     const int towel = AddSimple(scene, Rgb(238, 236, 230), 0.05f, 4, Texture::Fabric);
-    const int shirtA = AddSimple(scene, Rgb(60, 50, 60), 0.1f, 8, Texture::Fabric);
-    const int shirtB = AddSimple(scene, Rgb(40, 50, 70), 0.1f, 8, Texture::Fabric);
-    const int head = AddSimple(scene, Rgb(150, 110, 90), 0.2f, 10, Texture::Skin, 0.4f);
-    const int floor = AddSimple(scene, Rgb(20, 18, 18), 0.1f, 8);
-    scene.Plane(Vec3(0, 0, 1), -130, floor);
-    scene.Box(Vec3(0, 60, -5), Vec3(330, 330, 5), 2, canvasM);
-    // The blue corner behind her: post, pad, ropes running off either side.
-    const Vec3 corner(0, 330, 0);
+    scene.Box(Vec3(0, 200, -5), Vec3(420, 420, 5), 2, canvasM);
+    // The blue corner behind her, its ropes running off to either side.
+    const Vec3 corner(-40, 330, 0);
     scene.Cylinder(corner, corner + Vec3(0, 0, 155), 6, post);
     scene.Box(corner + Vec3(0, -9, 88), Vec3(12, 6, 50), 5, pad);
     const float heights[3] = {48, 88, 128};
     const int ropes[3] = {ropeB, ropeW, ropeR};
     for (int k = 0; k < 3; ++k) {
-        scene.Capsule(corner + Vec3(0, 0, heights[k]), Vec3(-420, -90, heights[k]), 2.8f, 2.8f, ropes[k]);
-        scene.Capsule(corner + Vec3(0, 0, heights[k]), Vec3(420, -90, heights[k]), 2.8f, 2.8f, ropes[k]);
+        scene.Capsule(corner + Vec3(0, 0, heights[k]), Vec3(-520, -60, heights[k]), 2.8f, 2.8f, ropes[k]);
+        scene.Capsule(corner + Vec3(0, 0, heights[k]), Vec3(480, -60, heights[k]), 2.8f, 2.8f, ropes[k]);
     }
-    // The stool, bucket and towel of the corner.
-    scene.Cylinder(Vec3(-70, 250, 52), Vec3(-70, 250, 58), 20, stool);
-    for (int i = 0; i < 3; ++i) {
-        const float a = static_cast<float>(i) * 2.1f;
-        scene.Capsule(Vec3(-70 + 14 * std::cos(a), 250 + 14 * std::sin(a), 52), Vec3(-70 + 19 * std::cos(a), 250 + 19 * std::sin(a), 0), 1.6f, 1.6f, stool);
-    }
-    scene.Cylinder(Vec3(80, 240, 0), Vec3(80, 240, 30), 14, bucket);
-    scene.Box(Vec3(-8, 322, 142), Vec3(14, 4, 10), 3, towel, 2);
-    // The crowd beyond the ropes, in the dark.
-    for (int row = 0; row < 5; ++row) {
-        for (int col = -12; col <= 12; ++col) {
-            const float h = render3d::Hash3(row, col, 5);
-            const Vec3 base(38.f * static_cast<float>(col) + 14 * h, 470 + 70.f * static_cast<float>(row), -20 + 32.f * static_cast<float>(row));
-            scene.Ellipsoid(base + Vec3(0, 0, 38), Vec3(18, 11, 24), h > 0.5f ? shirtA : shirtB);
-            scene.Sphere(base + Vec3(0, 0, 72), 10, head, 3);
-        }
-    }
-    AddStarlet(scene, Vec3(5, 0, 0));
+    scene.Box(corner + Vec3(-8, -8, 140), Vec3(14, 4, 10), 3, towel, 2);
+    figure::Pose pose;
+    pose.heading = 3.14159f;
+    pose.pivotWorld = Vec3(0, 22, 90);
+    pose.pivotLocal = Vec3(0, 0, 90);
+    pose.pelvis = Vec3(0, 0, 90);
+    // A little sway: hips one way, shoulders and head the other.
+    pose.waistSide = 0.05f;
+    pose.chestSide = -0.07f;
+    pose.headRoll = 0.1f;
+    pose.headTilt = 0.06f;
+    pose.elbowHint[0] = Vec3(0.6f, -0.5f, -0.2f);
+    pose.elbowHint[1] = Vec3(-0.6f, -0.5f, -0.2f);
+    const figure::Card card = RoundCardInHands();
+    CornerScene out;
+    out.card = figure::AddCardGirl(scene, pose, card, Vec3(0, -CardDistance, CardHeight + 20));
     scene.Finish();
-    render3d::Camera cam;
-    cam.orthographic = false;
-    cam.position = Vec3(0, -420, 128);
-    cam.forward = render3d::Normalize(Vec3(0, 1, -0.03f));
-    cam.right = Vec3(1, 0, 0);
-    cam.down = render3d::Cross(cam.forward, cam.right);
-    cam.focal = 3.9f;
     render3d::Settings st;
-    st.samples = 2;
-    render3d::Light key;
-    key.direction = Vec3(-0.4f, -0.6f, 0.9f);
-    key.color = Vec3(1.25f, 1.15f, 1.0f);
-    key.softness = 10;
-    render3d::Light rim;
-    rim.direction = Vec3(0.5f, 1, 0.6f);
-    rim.color = Vec3(0.5f, 0.55f, 0.8f);
-    rim.shadows = false;
+    st.samples = 3;
+    const render3d::Light key = render3d::Lamp(Vec3(-0.5f, -0.8f, 1.0f), Vec3(1.3f, 1.2f, 1.05f), true, 10);
+    const render3d::Light rim = render3d::Lamp(Vec3(0.7f, 1, 0.6f), Vec3(0.6f, 0.65f, 0.95f), false);
+    render3d::Light rim2 = rim;
+    rim2.direction = Vec3(-0.8f, 1, 0.5f);
+    rim2.color = Vec3(0.9f, 0.7f, 0.5f);
     // A soft front lamp keeps her face out of her own hair's shadow.
-    render3d::Light front;
-    front.direction = Vec3(0.1f, -1, 0.25f);
-    front.color = Vec3(0.45f, 0.42f, 0.4f);
-    front.shadows = false;
-    st.lights = {key, rim, front};
-    st.ambient = Vec3(0.12f, 0.12f, 0.15f);
-    st.fogColor = Vec3(0.03f, 0.03f, 0.05f);
-    st.fogDensity = 0.0024f;
-    st.background = [](const Vec3& d, float, float) {
-        // Haze lit by the lamps above the ring.
-        return Vec3(0.04f, 0.04f, 0.06f) + Vec3(0.1f, 0.09f, 0.08f) * render3d::Clamp01(d.z * 3);
-    };
-    return render3d::Render(scene, cam, 800, 600, st);
+    const render3d::Light front = render3d::Lamp(Vec3(0.2f, -1, 0.25f), Vec3(0.4f, 0.38f, 0.36f), false);
+    st.lights = {key, rim, rim2, front};
+    st.ambient = Vec3(0.12f, 0.11f, 0.13f);
+    st.ambientGround = Vec3(0.1f, 0.09f, 0.08f);
+    const Image ring = render3d::Render(scene, CornerCamera(), 800, 600, st, 8, &out.layers);
+    StandsView v = Behind(440, 110, 10, 3.2, 11, 0.55, 21);
+    v.ringX = 0.52;
+    out.picture = PaintStands(v);
+    type::Blend(out.picture, ring, 0, 0);
+    const std::vector<uint8_t> strokes = finish::StrokeSizes(ring, out.layers, scene, 2);
+    finish::Brush(out.picture, 2, &strokes);
+    finish::Contours(out.picture, out.layers, scene, 0.6f);
+    finish::Palette(out.picture, 0.6f);
+    return out;
 }
 
 type::Style LabelStyle(double size)
@@ -324,76 +275,54 @@ Image ChoiceCell(int group, int choice, const Image& glove, const Image& boot)
     return cell;
 }
 
-// The body close-up shows the boxer's trunk in guard; hurt ribs darken and spread.
-Image RenderBodyCloseUp(int damage, int width, int height)
-{
-    render3d::Scene scene;
-    rig::Pose pose;
-    pose.stanceYaw = 0.15f;
-    pose.pelvisYaw = 0.1f;
-    rig::Look look = rig::BlueCorner();
-    look.skin = Rgb(196, 140, 104);
-    look.skinShade = Rgb(160, 104, 76);
-    rig::AddBoxer(scene, pose, look);
-    if (damage > 0) {
-        Material bruise;
-        bruise.color = damage == 1 ? Rgb(120, 30, 50) : Rgb(80, 8, 30);
-        bruise.specular = 0.3f;
-        const int m = scene.AddMaterial(bruise);
-        const float r = damage == 1 ? 4.5f : 6.5f;
-        // Just under the skin: the smooth union stains the surface without a lump.
-        scene.Ellipsoid(Vec3(3, 6.5f, 116), Vec3(r, 4.5f, r * 0.8f), m, 3.0f);
-        if (damage == 2) scene.Ellipsoid(Vec3(-6, 7, 126), Vec3(3.5f, 4.5f, 3), m, 3.0f);
-    }
-    scene.Finish();
-    render3d::Camera cam;
-    cam.orthographic = false;
-    cam.position = Vec3(10, 150, 122);
-    cam.forward = render3d::Normalize(Vec3(0, 0, 120) - cam.position);
-    cam.right = render3d::Normalize(render3d::Cross(cam.forward, Vec3(0, 0, 1)));
-    cam.down = render3d::Cross(cam.forward, cam.right);
-    cam.focal = 150.f / 34.f;
-    render3d::Settings st;
-    st.samples = 2;
-    render3d::Light key;
-    key.direction = Vec3(-0.4f, 0.7f, 0.7f);
-    key.color = Vec3(1.2f, 1.1f, 1.0f);
-    render3d::Light fill;
-    fill.direction = Vec3(0.6f, 0.6f, 0.1f);
-    fill.color = Vec3(0.25f, 0.27f, 0.32f);
-    fill.shadows = false;
-    st.lights = {key, fill};
-    st.ambient = Vec3(0.15f, 0.15f, 0.17f);
-    st.background = [](const Vec3&, float, float v) { return Rgb(40, 30, 26) * (1.2f - 0.5f * v); };
-    return render3d::Render(scene, cam, width, height, st);
-}
-
 Image CloseUpCell(int area, int damage)
 {
     static const char* captions[4] = {"EYES", "NOSE", "MOUTH", "BODY"};
-    Image cell = area == 3 ? RenderBodyCloseUp(damage, 151, 97) : RenderCloseUp(area, damage, 151, 97);
+    Image cell = RenderCloseUp(area, damage, 151, 97);
     paint::Trim(cell, 0.5f, 0.5f, 150, 96, 3, paint::Color(220, 180, 90), 1.2f);
     type::Style s = LabelStyle(11);
     type::DrawLeft(cell, captions[area], 6, 91, s);
     return cell;
 }
 
-Image RoundCard(int round)
+// The face of the round card as printed: white board, a red frame, the round's number.
+Image RoundCardFace(int round)
 {
-    Image cell(80, 59);
-    paint::RoundRect(cell, 0, 0, 80, 59, 5, paint::Color(250, 248, 240), paint::Color(222, 216, 200));
-    paint::Trim(cell, 2, 2, 76, 55, 4, paint::Color(180, 20, 30), 1.5f);
+    Image face(CardW, CardH);
+    paint::Clear(face, paint::Color(252, 250, 244));
+    paint::Trim(face, 3, 3, CardW - 6, CardH - 6, 3, paint::Color(176, 18, 30), 1.6f);
     type::Style s;
     s.size = 11;
     s.condensed = true;
     s.letterSpacing = 1.5;
-    s.top[0] = s.bottom[0] = 0.55; s.top[1] = s.bottom[1] = 0.05; s.top[2] = s.bottom[2] = 0.08;
-    type::DrawCentered(cell, "ROUND", 0, 4, 80, 14, s);
+    s.top[0] = s.bottom[0] = 0.62; s.top[1] = s.bottom[1] = 0.06; s.top[2] = s.bottom[2] = 0.1;
+    s.shadow[3] = 0;
+    type::DrawCentered(face, "ROUND", 0, 5, CardW, 13, s);
     type::Style n;
-    n.size = 32;
-    n.top[0] = 0.12; n.top[1] = 0.12; n.top[2] = 0.16;
-    n.bottom[0] = 0.02; n.bottom[1] = 0.02; n.bottom[2] = 0.05;
-    type::DrawCentered(cell, std::to_string(round), 0, 16, 80, 40, n);
+    n.size = 31;
+    n.top[0] = 0.14; n.top[1] = 0.12; n.top[2] = 0.16;
+    n.bottom[0] = 0.03; n.bottom[1] = 0.03; n.bottom[2] = 0.06;
+    n.shadow[3] = 0;
+    type::DrawCentered(face, std::to_string(round), 0, 17, CardW, 38, n);
+    return face;
+}
+
+// The card in her hands as the scene shows it with this face printed on it: the lit board
+// takes the print, her thumbs stay over it.
+Image CardInHands(const CornerScene& corner, int round)
+{
+    const Image face = RoundCardFace(round);
+    Image cell(CardW, CardH);
+    for (int y = 0; y < CardH; ++y)
+        for (int x = 0; x < CardW; ++x) {
+            const uint8_t* lit = corner.picture.Pixel(CardX + x, CardY + y);
+            uint8_t* out = cell.Pixel(x, y);
+            const size_t i = static_cast<size_t>(CardY + y) * 800 + static_cast<size_t>(CardX + x);
+            const bool board = corner.layers.material[i] == corner.card;
+            for (int c = 0; c < 3; ++c)
+                out[c] = board ? static_cast<uint8_t>((lit[c] * face.Pixel(x, y)[c] + 127) / 255) : lit[c];
+            out[3] = 255;
+        }
     return cell;
 }
 
@@ -403,7 +332,10 @@ bool MakeCornerScreen(const std::string& gfx)
 {
     Image screen(1024, 1024);
     paint::Clear(screen, paint::Color(12, 10, 10));
-    type::Copy(screen, RenderCornerScene(), 0, 0);
+    const CornerScene corner = RenderCornerScene();
+    type::Copy(screen, corner.picture, 0, 0);
+    // Before the first round her card reads ROUND 1; the game pastes the later ones over it.
+    type::Copy(screen, CardInHands(corner, 1), CardX, CardY);
 
     // Left column: the four close-ups and their condition bars.
     paint::Panel(screen, 30, 8, 176, 530, 10, paint::Color(46, 36, 30));
@@ -446,7 +378,8 @@ bool MakeCornerScreen(const std::string& gfx)
     paint::Panel(start, 0, 0, 149, 19, 5, paint::Color(130, 24, 26));
     type::DrawCentered(start, "START ROUND", 0, 0, 149, 19, LabelStyle(13));
     type::Copy(screen, start, 2, 998);
-    // Round cards: cell k announces the round about to start, k + 1.
-    for (int k = 0; k < 12; ++k) type::Copy(screen, RoundCard(k + 1), 811, 9 + 59 * k);
-    return WriteJpeg(screen, gfx + "/STARLET.jpg", 92);
+    // Round cards: cell k announces the round about to start, k + 1, as her card shows it.
+    for (int k = 0; k < 12; ++k) type::Copy(screen, CardInHands(corner, k + 1), 811, 9 + 59 * k);
+    // Fine enough that a pasted round cell shows no seam round the card in her hands.
+    return WriteJpeg(screen, gfx + "/STARLET.jpg", 95);
 }

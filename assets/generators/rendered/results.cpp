@@ -2,12 +2,15 @@
 #include <cmath>
 #include <string>
 
+#include "common/finish.h"
+#include "common/figure.h"
 #include "paint.h"
 #include "rendered.h"
 #include "rig.h"
 #include "scenery.h"
 #include "type.h"
 
+using render3d::Mat3;
 using render3d::Material;
 using render3d::Mix;
 using render3d::Rgb;
@@ -18,111 +21,20 @@ namespace {
 
 constexpr double Pi = 3.14159265358979;
 
-void AddArena(render3d::Scene& scene, bool confetti)
-{
-    Material canvas;
-    canvas.color = Rgb(186, 188, 190);
-    canvas.color2 = Rgb(150, 152, 156);
-    canvas.texture = Texture::Canvas;
-    canvas.textureScale = 0.4f;
-    const int canvasM = scene.AddMaterial(canvas);
-    Material rope;
-    rope.color = Rgb(190, 24, 26);
-    rope.specular = 0.5f;
-    rope.shininess = 30;
-    const int ropeM = scene.AddMaterial(rope);
-    Material white = rope;
-    white.color = Rgb(232, 230, 224);
-    const int whiteM = scene.AddMaterial(white);
-    Material crowd;
-    crowd.color = Rgb(60, 50, 56);
-    crowd.color2 = Rgb(30, 30, 44);
-    crowd.texture = Texture::Fabric;
-    const int crowdM = scene.AddMaterial(crowd);
-    Material faces;
-    faces.color = Rgb(150, 110, 90);
-    faces.sheen = 0.4f;
-    const int faceM = scene.AddMaterial(faces);
-    scene.Box(Vec3(0, 0, -5), Vec3(400, 400, 5), 2, canvasM);
-    for (int k = 0; k < 3; ++k) {
-        const float z = 48 + 40.f * static_cast<float>(k);
-        scene.Capsule(Vec3(-600, 330, z), Vec3(600, 330, z), 2.8f, 2.8f, k == 1 ? whiteM : ropeM);
-    }
-    for (int row = 0; row < 5; ++row) {
-        for (int col = -16; col <= 16; ++col) {
-            const float h = render3d::Hash3(row, col, 9);
-            const Vec3 base(40.f * static_cast<float>(col) + 16 * h, 480 + 70.f * static_cast<float>(row), -10 + 34.f * static_cast<float>(row));
-            scene.Ellipsoid(base + Vec3(0, 0, 38), Vec3(18, 11, 24), crowdM);
-            scene.Sphere(base + Vec3(0, 0, 72), 10, faceM, 3);
-        }
-    }
-    if (confetti) {
-        static const int colours[5][3] = {{230, 40, 40}, {250, 210, 60}, {60, 120, 230}, {240, 240, 240}, {60, 190, 90}};
-        int ids[5];
-        for (int i = 0; i < 5; ++i) {
-            Material m;
-            m.color = Rgb(colours[i][0], colours[i][1], colours[i][2]);
-            m.specular = 0.6f;
-            m.emissive = 0.25f;
-            ids[i] = scene.AddMaterial(m);
-        }
-        for (int i = 0; i < 90; ++i) {
-            const float a = render3d::Hash3(i, 1, 3), b = render3d::Hash3(i, 2, 3), c = render3d::Hash3(i, 3, 3);
-            const Vec3 at(-240 + 480 * a, -120 + 200 * b, 60 + 200 * c);
-            scene.Box(at, Vec3(2.2f, 0.3f, 1.4f), 0.2f, ids[i % 5], 0,
-                      render3d::Mat3::RotateX(6 * a) * render3d::Mat3::RotateZ(7 * b));
-        }
-    }
-}
-
-render3d::Settings ArenaLight()
-{
-    render3d::Settings st;
-    st.samples = 2;
-    render3d::Light key;
-    key.direction = Vec3(0.2f, 0.5f, 1);
-    key.color = Vec3(1.3f, 1.2f, 1.05f);
-    key.softness = 10;
-    render3d::Light rim;
-    rim.direction = Vec3(-0.4f, -1, 0.5f);
-    rim.color = Vec3(0.5f, 0.55f, 0.8f);
-    rim.shadows = false;
-    st.lights = {key, rim};
-    st.ambient = Vec3(0.13f, 0.13f, 0.16f);
-    st.fogColor = Vec3(0.03f, 0.03f, 0.05f);
-    st.fogDensity = 0.0009f;
-    st.background = [](const Vec3& d, float, float) {
-        return Vec3(0.03f, 0.03f, 0.05f) + Vec3(0.12f, 0.1f, 0.08f) * render3d::Clamp01(d.z * 2.5f);
-    };
-    return st;
-}
-
-render3d::Camera ArenaCamera(const Vec3& at, const Vec3& target, float focal)
-{
-    render3d::Camera cam;
-    cam.orthographic = false;
-    cam.position = at;
-    cam.forward = render3d::Normalize(target - at);
-    cam.right = render3d::Normalize(render3d::Cross(cam.forward, Vec3(0, 0, 1)));
-    cam.down = render3d::Cross(cam.forward, cam.right);
-    cam.focal = focal;
-    cam.centreY = 0.44f;
-    return cam;
-}
-
 void Headline(Image& image, const std::string& text, double r, double g, double b)
 {
+    // The main menu's titling: Bebas Neue, shading down from a pale top to its colour.
     type::Style s;
-    s.size = 86;
-    s.condensed = true;
-    s.letterSpacing = 6;
-    s.top[0] = 1; s.top[1] = 1; s.top[2] = 0.9;
+    s.file = "BebasNeue-Bold.otf";
+    s.size = 104;
+    s.letterSpacing = 5;
+    s.top[0] = 1; s.top[1] = 0.97; s.top[2] = 0.86;
     s.bottom[0] = r; s.bottom[1] = g; s.bottom[2] = b;
     s.outlineWidth = 3;
     s.outline[0] = 0.1; s.outline[1] = 0.05; s.outline[2] = 0.02;
     s.shadowOffset = 4;
-    s.shadow[3] = 0.7;
-    type::DrawCentered(image, text, 0, 18, 800, 96, s);
+    s.shadow[3] = 0.75;
+    type::DrawCentered(image, text, 0, 16, 800, 96, s);
 }
 
 // The lower band carries three lines of result text and the click prompt.
@@ -132,94 +44,241 @@ void TextBand(Image& image)
     paint::Inset(image, 40, 503, 720, 92, 8);
 }
 
-// The victory, draw and defeat pictures: the arena from `camera`, the headline shading down
-// to its colour, then the band for the result text.
-bool WriteResultPicture(render3d::Scene& scene, const render3d::Camera& camera, const std::string& headline, double r,
-                        double g, double b, const std::string& path)
+// The ring seen from inside it: canvas, the ropes on three sides, posts and pads. The near
+// side is behind the camera.
+void AddRing(render3d::Scene& scene, float half)
+{
+    Material canvas;
+    canvas.color = Rgb(200, 196, 186);
+    canvas.color2 = Rgb(160, 156, 150);
+    canvas.texture = Texture::Canvas;
+    canvas.textureScale = 0.4f;
+    const int canvasM = scene.AddMaterial(canvas);
+    Material apron;
+    apron.color = Rgb(40, 40, 46);
+    const int apronM = scene.AddMaterial(apron);
+    const Vec3 colours[3] = {Rgb(30, 60, 170), Rgb(232, 230, 224), Rgb(190, 24, 26)};
+    int ropeM[3];
+    for (int k = 0; k < 3; ++k) {
+        Material rope = render3d::Surface(colours[k], Vec3(0.3f, 0.3f, 0.3f), Texture::None, 0.6f, 40, 0.25f);
+        ropeM[k] = scene.AddMaterial(rope);
+    }
+    Material post = render3d::Surface(Rgb(190, 190, 196), Rgb(120, 120, 126), Texture::Metal, 1.2f, 80);
+    const int postM = scene.AddMaterial(post);
+    Material pad = render3d::Surface(Rgb(170, 20, 24), Rgb(110, 10, 14), Texture::Leather, 0.6f, 40);
+    const int padM = scene.AddMaterial(pad);
+    scene.Box(Vec3(0, 0, -5), Vec3(half + 30, half + 30, 5), 2, canvasM);
+    scene.Box(Vec3(0, 0, -40), Vec3(half + 40, half + 40, 30), 1, apronM);
+    const float heights[3] = {50, 88, 126};
+    const Vec3 corners[4] = {Vec3(-half, half, 0), Vec3(half, half, 0), Vec3(half, -half, 0), Vec3(-half, -half, 0)};
+    for (int c = 0; c < 4; ++c) {
+        scene.Cylinder(corners[c] + Vec3(0, 0, -5), corners[c] + Vec3(0, 0, 150), 6, postM);
+        const Vec3 in = render3d::Normalize(Vec3(-corners[c].x, -corners[c].y, 0));
+        scene.Box(corners[c] + in * 10 + Vec3(0, 0, 88), Vec3(9, 9, 46), 6, padM, 0, render3d::Mat3::RotateZ(0.785f));
+    }
+    // Ropes along the far side and both flanks.
+    for (int k = 0; k < 3; ++k) {
+        const float z = heights[k];
+        scene.Capsule(Vec3(-half, half, z), Vec3(half, half, z), 2.6f, 2.6f, ropeM[2 - k]);
+        scene.Capsule(Vec3(-half, half, z), Vec3(-half, -half - 200, z), 2.6f, 2.6f, ropeM[2 - k]);
+        scene.Capsule(Vec3(half, half, z), Vec3(half, -half - 200, z), 2.6f, 2.6f, ropeM[2 - k]);
+    }
+}
+
+void AddConfetti(render3d::Scene& scene, const Vec3& centre, const Vec3& spread, int count)
+{
+    static const int colours[5][3] = {{230, 40, 40}, {250, 210, 60}, {60, 120, 230}, {240, 240, 240}, {60, 190, 90}};
+    int ids[5];
+    for (int i = 0; i < 5; ++i) {
+        Material m;
+        m.color = Rgb(colours[i][0], colours[i][1], colours[i][2]);
+        m.specular = 0.8f;
+        m.shininess = 30;
+        m.emissive = 0.3f;
+        ids[i] = scene.AddMaterial(m);
+    }
+    for (int i = 0; i < count; ++i) {
+        const float a = render3d::Hash3(i, 1, 3), b = render3d::Hash3(i, 2, 3), c = render3d::Hash3(i, 3, 3);
+        const Vec3 at = centre + Vec3(spread.x * (2 * a - 1), spread.y * (2 * b - 1), spread.z * (2 * c - 1));
+        scene.Box(at, Vec3(1.8f, 0.2f, 1.1f), 0.15f, ids[i % 5], 0,
+                  render3d::Mat3::RotateX(6 * a) * render3d::Mat3::RotateZ(7 * b) * render3d::Mat3::RotateY(5 * c));
+    }
+}
+
+render3d::Camera LookAt(const Vec3& at, const Vec3& target, float focal, float centreY)
+{
+    render3d::Camera cam;
+    cam.orthographic = false;
+    cam.position = at;
+    cam.forward = render3d::Normalize(target - at);
+    cam.right = render3d::Normalize(render3d::Cross(cam.forward, Vec3(0, 0, 1)));
+    cam.down = render3d::Cross(cam.forward, cam.right);
+    cam.focal = focal;
+    cam.centreY = centreY;
+    return cam;
+}
+
+// Lamps over the ring: a warm key from above the camera, cool and warm rims from behind
+// that cut the boxers out of the dark crowd.
+render3d::Settings RingLamps(const Vec3& key, const Vec3& rimLeft, const Vec3& rimRight)
+{
+    render3d::Settings st;
+    st.samples = 3;
+    const render3d::Light k = render3d::Lamp(key, Vec3(1.45f, 1.3f, 1.1f), true, 9);
+    const render3d::Light a = render3d::Lamp(rimLeft, Vec3(0.55f, 0.65f, 1.0f), false);
+    const render3d::Light b = render3d::Lamp(rimRight, Vec3(1.0f, 0.75f, 0.5f), false);
+    st.lights = {k, a, b};
+    st.ambient = Vec3(0.11f, 0.1f, 0.12f);
+    st.ambientGround = Vec3(0.12f, 0.1f, 0.09f);
+    return st;
+}
+
+// One result picture: the ring rendered from the camera over the painted stands, one brush
+// over the rendered part, contours round the people (their materials carry the ink),
+// then the headline shading down to its colour and the band for the result text.
+struct Shot {
+    render3d::Camera camera;
+    render3d::Settings light;
+    StandsView stands;
+    const char* headline = "";
+    double r = 1, g = 1, b = 1;
+};
+
+bool WriteResult(render3d::Scene& scene, const Shot& shot, const std::string& path)
 {
     scene.Finish();
-    Image image = render3d::Render(scene, camera, 800, 600, ArenaLight());
-    Headline(image, headline, r, g, b);
+    render3d::Layers layers;
+    const Image ring = render3d::Render(scene, shot.camera, 800, 600, shot.light, 8, &layers);
+    Image image = PaintStands(shot.stands);
+    type::Blend(image, ring, 0, 0);
+    const std::vector<uint8_t> strokes = finish::StrokeSizes(ring, layers, scene, 2);
+    finish::Brush(image, 2, &strokes);
+    finish::Contours(image, layers, scene, 0.7f);
+    finish::Palette(image, 0.6f);
+    Headline(image, shot.headline, shot.r, shot.g, shot.b);
     TextBand(image);
     return WriteJpeg(image, path, 92);
 }
 
+render3d::Scene RingScene()
+{
+    render3d::Scene scene;
+    scene.blendReach = 1;
+    AddRing(scene, 300);
+    return scene;
+}
+
+// The player's man alone under the lamps, both fists up, shouting, confetti coming down.
 bool Victory(const std::string& gfx)
 {
-    render3d::Scene scene;
-    AddArena(scene, true);
-    rig::Pose p;
-    p.stanceYaw = 0;
-    p.pelvisYaw = 0;
-    p.lean = -0.04f;
-    p.headTilt = -0.15f;
-    p.faceDetail = true;
-    p.glove[0] = Vec3(24, 4, 102);
-    p.glove[1] = Vec3(-24, 4, 102);
-    p.elbowHint[0] = Vec3(1, 0, 0);
-    p.elbowHint[1] = Vec3(-1, 0, 0);
-    p.ankle[0] = Vec3(15, 0, 8);
-    p.ankle[1] = Vec3(-15, 0, 8);
-    p.footYaw[0] = 0.2f;
-    p.footYaw[1] = -0.2f;
-    p.turn = 3.14159f;
-    rig::AddBoxer(scene, p, rig::BlueCorner());
-    return WriteResultPicture(scene, ArenaCamera(Vec3(0, -330, 100), Vec3(0, 0, 128), 1.55f), "VICTORY", 0.95, 0.7,
-                              0.15, gfx + "/VICTORY.jpg");
+    render3d::Scene scene = RingScene();
+    AddConfetti(scene, Vec3(0, 40, 190), Vec3(160, 120, 90), 110);
+    figure::Pose p;
+    p.heading = 3.14159f;
+    p.chestLean = -0.06f;
+    p.headTilt = -0.08f;
+    p.headYaw = 0.1f;
+    p.wrist[0] = Vec3(46, 6, 194);
+    p.wrist[1] = Vec3(-48, 2, 190);
+    p.elbowHint[0] = Vec3(1, -0.2f, -0.4f);
+    p.elbowHint[1] = Vec3(-1, -0.2f, -0.4f);
+    p.handBack[0] = Vec3(0.3f, -1, 0.2f);
+    p.handBack[1] = Vec3(-0.3f, -1, 0.2f);
+    p.ankle[0] = Vec3(14, 2, 8);
+    p.ankle[1] = Vec3(-14, -4, 8);
+    figure::Boxer blue = figure::BlueBoxer();
+    blue.face.mouthOpen = 1.0f;
+    blue.face.squint = 0.25f;
+    const Vec3 eye(0, -175, 142);
+    figure::AddBoxer(scene, p, blue, eye + Vec3(0, 0, 30));
+    const Shot shot{LookAt(eye, Vec3(0, 0, 150), 1.5f, 0.52f),
+                    RingLamps(Vec3(-0.35f, -0.8f, 1.1f), Vec3(-0.8f, 0.9f, 0.5f), Vec3(0.9f, 0.8f, 0.4f)),
+                    Behind(470, 150, 11, 3.5, 10, 0.6, 3), "VICTORY", 0.95, 0.7, 0.15};
+    return WriteResult(scene, shot, gfx + "/VICTORY.jpg");
 }
 
+// The final bell: the two touch gloves in the middle of the ring, the fight ending as it began.
 bool Draw(const std::string& gfx)
 {
-    render3d::Scene scene;
-    AddArena(scene, false);
+    render3d::Scene scene = RingScene();
+    const Vec3 touch(0, -4, 134);
     for (int side = 0; side < 2; ++side) {
-        rig::Pose p;
-        p.faceDetail = true;
-        // Gloves touch in the middle: the fight ends as it began.
-        p.glove[0] = Vec3(6, 40, 58);
-        p.glove[1] = Vec3(-6, 36, 56);
-        p.turn = side == 0 ? -1.5708f : 1.5708f;
-        p.pivotLocal = Vec3(0, 0, 93);
-        p.pivotWorld = Vec3(side == 0 ? -52.f : 52.f, 0, 93);
-        rig::AddBoxer(scene, p, side == 0 ? rig::RedCorner() : rig::BlueCorner());
+        const bool red = side == 0;
+        figure::Pose p;
+        // Red on the left faces right; blue on the right faces left.
+        p.heading = red ? -2.2f : 2.2f;
+        p.pivotWorld = Vec3(red ? -44.f : 44.f, 0, 92);
+        p.chestYaw = 0;
+        p.headYaw = red ? 0.2f : -0.2f;
+        p.headTilt = 0.05f;
+        p.chestLean = 0.08f;
+        // The arm nearer the camera reaches out; the other stays in a loose guard.
+        const int reach = red ? 0 : 1, rest = 1 - reach;
+        const figure::Frame body{Mat3::RotateZ(p.heading), p.pivotWorld - Mat3::RotateZ(p.heading).Apply(p.pivotLocal)};
+        p.wrist[reach] = body.ToLocal().Apply(touch - body.t) + Vec3(0, -10, -2);
+        p.elbowHint[reach] = Vec3(red ? 0.6f : -0.6f, -0.2f, -1);
+        p.handBack[reach] = Vec3(0, 0, 1);
+        p.wrist[rest] = Vec3(red ? -16.f : 16.f, 16, 118);
+        p.elbowHint[rest] = Vec3(red ? -0.5f : 0.5f, -0.3f, -1);
+        p.ankle[0] = Vec3(12, 10, 8);
+        p.ankle[1] = Vec3(-12, -12, 8);
+        figure::Boxer boxer = red ? figure::RedBoxer() : figure::BlueBoxer();
+        const Vec3 otherHead(red ? 44.f : -44.f, 0, 168);
+        figure::AddBoxer(scene, p, boxer, otherHead);
     }
-    return WriteResultPicture(scene, ArenaCamera(Vec3(30, -330, 120), Vec3(0, 0, 112), 2.0f), "DRAW", 0.75, 0.78,
-                              0.85, gfx + "/DRAW.jpg");
+    const Vec3 eye(10, -215, 150);
+    const Shot shot{LookAt(eye, Vec3(0, 0, 134), 1.85f, 0.5f),
+                    RingLamps(Vec3(0.15f, -0.6f, 1.1f), Vec3(-1, 0.6f, 0.4f), Vec3(1, 0.6f, 0.4f)),
+                    Behind(450, 160, 10, 3.5, 10, 0.5, 5), "DRAW", 0.75, 0.78, 0.85};
+    return WriteResult(scene, shot, gfx + "/DRAW.jpg");
 }
 
+// Down and out: the player's man flat on the canvas in front, the winner in red standing
+// behind him with a fist up.
 bool Lost(const std::string& gfx)
 {
-    render3d::Scene scene;
-    AddArena(scene, false);
-    rig::Pose down;
+    render3d::Scene scene = RingScene();
+    figure::Pose down;
     down.fall = 1.5708f;
-    down.pivotLocal = Vec3(0, 0, 93);
-    down.pivotWorld = Vec3(0, 40, 12.5f);
-    down.turn = 0.5f;
-    down.lean = 0;
-    down.stanceYaw = 0.06f;
-    down.pelvisYaw = 0;
-    down.headTilt = -0.15f;
-    down.headTurn = 0.5f;
-    down.faceDetail = true;
-    down.eyesClosed = true;
-    down.glove[0] = Vec3(44, -5, 72);
-    down.glove[1] = Vec3(-47, -4, 30);
-    down.elbowHint[0] = Vec3(0.3f, -1, 0.2f);
-    down.elbowHint[1] = Vec3(-0.3f, -1, -0.2f);
-    down.ankle[0] = Vec3(17, -6, 6);
-    down.ankle[1] = Vec3(-12, -7, 9);
-    rig::AddBoxer(scene, down, rig::BlueCorner());
-    rig::Pose winner;
-    winner.glove[0] = Vec3(22, 4, 102);
-    winner.glove[1] = Vec3(-8, 19, 52);
-    winner.elbowHint[0] = Vec3(1, 0, 0);
-    winner.turn = 3.14159f;
-    winner.pivotWorld = Vec3(-170, 190, 93);
-    winner.pivotLocal = Vec3(0, 0, 93);
-    rig::AddBoxer(scene, winner, rig::RedCorner());
-    return WriteResultPicture(scene, ArenaCamera(Vec3(80, -240, 230), Vec3(-10, 60, 40), 1.9f), "DEFEAT", 0.8, 0.08,
-                              0.05, gfx + "/LOST.jpg");
+    down.heading = -1.25f;
+    down.pivotLocal = Vec3(0, 0, 92);
+    down.pivotWorld = Vec3(25, 55, 12);
+    down.headYaw = -0.75f;
+    down.headTilt = -0.25f;
+    down.wrist[0] = Vec3(48, -6, 150);
+    down.wrist[1] = Vec3(-44, -6, 118);
+    down.elbowHint[0] = Vec3(1, -0.3f, -0.3f);
+    down.elbowHint[1] = Vec3(-1, -0.3f, 0.2f);
+    down.handBack[0] = Vec3(0, 1, 0);
+    down.handBack[1] = Vec3(0, 1, 0);
+    down.ankle[0] = Vec3(16, -2, 30);
+    down.ankle[1] = Vec3(-14, -7, 8);
+    down.kneeHint[0] = Vec3(0.2f, 1, 0.3f);
+    figure::Boxer loser = figure::BlueBoxer();
+    loser.face.eyesClosed = 1;
+    loser.face.mouthOpen = 0.25f;
+    loser.face.damage = 1;
+    figure::AddBoxer(scene, down, loser, Vec3(0, -300, 50));
+    figure::Pose winner;
+    winner.heading = 3.3f;
+    winner.pivotWorld = Vec3(-125, 200, 92);
+    winner.headTilt = 0.15f;
+    winner.headYaw = -0.3f;
+    winner.wrist[1] = Vec3(-50, 12, 170);
+    winner.elbowHint[1] = Vec3(-1, 0, -0.5f);
+    winner.handBack[1] = Vec3(0, -1, 0);
+    winner.wrist[0] = Vec3(20, 10, 100);
+    winner.elbowHint[0] = Vec3(0.4f, -1, 0);
+    winner.ankle[0] = Vec3(14, 4, 8);
+    winner.ankle[1] = Vec3(-12, -8, 8);
+    figure::Boxer red = figure::RedBoxer();
+    red.face.mouthOpen = 0.5f;
+    figure::AddBoxer(scene, winner, red, Vec3(-10, 30, 20));
+    const Vec3 eye(30, -190, 95);
+    const Shot shot{LookAt(eye, Vec3(0, 110, 62), 1.55f, 0.5f),
+                    RingLamps(Vec3(-0.3f, -0.5f, 1.1f), Vec3(-0.9f, 0.8f, 0.5f), Vec3(0.9f, 0.7f, 0.4f)),
+                    Behind(330, 90, 9, 3, 10, 0.5, 9), "DEFEAT", 0.8, 0.08, 0.05};
+    return WriteResult(scene, shot, gfx + "/LOST.jpg");
 }
 
 Image EventTile()
@@ -233,12 +292,7 @@ Image EventTile()
 Image Coins()
 {
     render3d::Scene scene;
-    Material gold;
-    gold.color = Rgb(240, 190, 60);
-    gold.color2 = Rgb(170, 120, 30);
-    gold.texture = Texture::Metal;
-    gold.specular = 1.4f;
-    gold.shininess = 60;
+    Material gold = render3d::Surface(Rgb(240, 190, 60), Rgb(170, 120, 30), Texture::Metal, 1.4f, 60);
     const int g = scene.AddMaterial(gold);
     const float stacks[3][3] = {{-7, 2, 6}, {6, 0, 8}, {0, -6, 4}};
     for (const auto& s : stacks) {
@@ -258,9 +312,7 @@ Image Coins()
     cam.focal = 2.6f;
     render3d::Settings st;
     st.samples = 4;
-    render3d::Light key;
-    key.direction = Vec3(-0.5f, -0.7f, 0.8f);
-    key.color = Vec3(1.3f, 1.2f, 1.0f);
+    const render3d::Light key = render3d::Lamp(Vec3(-0.5f, -0.7f, 0.8f), Vec3(1.3f, 1.2f, 1.0f));
     st.lights = {key};
     st.ambient = Vec3(0.25f, 0.22f, 0.2f);
     return render3d::Render(scene, cam, 56, 56, st);

@@ -1,7 +1,8 @@
 #include "rig.h"
 
-#include <algorithm>
 #include <cmath>
+
+#include "common/figure.h"
 
 namespace rig {
 
@@ -12,60 +13,10 @@ using render3d::Rgb;
 using render3d::Scene;
 using render3d::Texture;
 
-namespace {
-
-// Local to world: world = m.Apply(local) + t.
-struct Xform {
-    Mat3 m;
-    Vec3 t;
-    Vec3 Point(const Vec3& v) const { return m.Apply(v) + t; }
-    Vec3 Dir(const Vec3& v) const { return m.Apply(v); }
-    Xform Then(const Vec3& offset, const Mat3& turn) const { return {m * turn, Point(offset)}; }
-};
-
-Mat3 Transpose(const Mat3& a)
-{
-    Mat3 r;
-    r.r0 = Vec3(a.r0.x, a.r1.x, a.r2.x);
-    r.r1 = Vec3(a.r0.y, a.r1.y, a.r2.y);
-    r.r2 = Vec3(a.r0.z, a.r1.z, a.r2.z);
-    return r;
-}
-
-// Elbow or knee of a two-bone limb reaching for target, bent toward hint.
-Vec3 SolveJoint(const Vec3& root, Vec3& target, float upper, float lower, const Vec3& hint)
-{
-    Vec3 d = target - root;
-    float len = render3d::Length(d);
-    const float reach = (upper + lower) * 0.995f;
-    if (len > reach) {
-        target = root + d * (reach / len);
-        d = target - root;
-        len = reach;
-    }
-    len = std::max(len, std::fabs(upper - lower) + 0.5f);
-    const Vec3 dir = render3d::Normalize(d);
-    const float a = (upper * upper - lower * lower + len * len) / (2 * len);
-    const float h = std::sqrt(std::max(0.f, upper * upper - a * a));
-    Vec3 pole = hint - dir * render3d::Dot(hint, dir);
-    pole = render3d::Normalize(pole);
-    return root + dir * a + pole * h;
-}
-
-// World-to-local rotation for a shape whose local y runs along axis.
-Mat3 AlongAxis(const Vec3& axis, const Vec3& sideHint)
-{
-    const Vec3 y = render3d::Normalize(axis);
-    Vec3 x = render3d::Normalize(sideHint - y * render3d::Dot(sideHint, y));
-    const Vec3 z = render3d::Cross(x, y);
-    Mat3 w;
-    w.r0 = x;
-    w.r1 = y;
-    w.r2 = z;
-    return w;
-}
-
-}  // namespace
+// The limbs are solved and placed as the close figures' are.
+using figure::AlongAxis;
+using figure::SolveJoint;
+using Xform = figure::Frame;
 
 Look RedCorner()
 {
@@ -102,37 +53,14 @@ Look BlueCorner()
 
 void AddBoxer(Scene& scene, const Pose& pose, const Look& look)
 {
-    Material skinM;
-    skinM.color = look.skin;
-    skinM.color2 = look.skinShade;
-    skinM.texture = Texture::Skin;
-    skinM.specular = 0.18f;
-    skinM.shininess = 18;
-    skinM.sheen = 0.22f;
+    Material skinM = render3d::Surface(look.skin, look.skinShade, Texture::Skin, 0.18f, 18, 0.22f);
     const int skin = scene.AddMaterial(skinM);
-    Material hairM;
-    hairM.color = look.hair;
-    hairM.color2 = look.hairShade;
-    hairM.texture = Texture::Hair;
+    Material hairM = render3d::Surface(look.hair, look.hairShade, Texture::Hair, 0.15f, 12);
     hairM.textureScale = 1.5f;
-    hairM.specular = 0.15f;
-    hairM.shininess = 12;
     const int hair = scene.AddMaterial(hairM);
-    Material gloveM;
-    gloveM.color = look.gloves;
-    gloveM.color2 = look.glovesShade;
-    gloveM.texture = Texture::Leather;
-    gloveM.specular = 0.9f;
-    gloveM.shininess = 70;
-    gloveM.sheen = 0.15f;
+    Material gloveM = render3d::Surface(look.gloves, look.glovesShade, Texture::Leather, 0.9f, 70, 0.15f);
     const int glove = scene.AddMaterial(gloveM);
-    Material shortsM;
-    shortsM.color = look.shorts;
-    shortsM.color2 = look.shortsShade;
-    shortsM.texture = Texture::Satin;
-    shortsM.specular = 0.7f;
-    shortsM.shininess = 28;
-    shortsM.sheen = 0.55f;
+    Material shortsM = render3d::Surface(look.shorts, look.shortsShade, Texture::Satin, 0.7f, 28, 0.55f);
     const int shorts = scene.AddMaterial(shortsM);
     Material trimM = shortsM;
     trimM.color = look.trim;
@@ -142,12 +70,7 @@ void AddBoxer(Scene& scene, const Pose& pose, const Look& look)
     bandM.color = Mix(look.shorts, look.trim, 0.45f);
     bandM.texture = Texture::None;
     const int band = scene.AddMaterial(bandM);
-    Material bootM;
-    bootM.color = look.boots;
-    bootM.color2 = look.boots * 0.6f;
-    bootM.texture = Texture::Leather;
-    bootM.specular = 0.5f;
-    bootM.shininess = 40;
+    Material bootM = render3d::Surface(look.boots, look.boots * 0.6f, Texture::Leather, 0.5f, 40);
     const int boot = scene.AddMaterial(bootM);
     Material darkM;
     darkM.color = Rgb(20, 14, 12);
@@ -166,8 +89,8 @@ void AddBoxer(Scene& scene, const Pose& pose, const Look& look)
                                                    Mat3::RotateY(pose.sideLean));
     const Xform hips = root.Then(pelvis, Mat3::RotateZ(pose.pelvisYaw));
     const Xform body = root.Then(pose.pelvis, Mat3());
-    const Mat3 torsoInv = Transpose(torso.m);
-    const Mat3 hipsInv = Transpose(hips.m);
+    const Mat3 torsoInv = torso.ToLocal();
+    const Mat3 hipsInv = hips.ToLocal();
 
     // Legs first: the torso blends over their tops.
     for (int side = 0; side < 2; ++side) {
@@ -210,7 +133,7 @@ void AddBoxer(Scene& scene, const Pose& pose, const Look& look)
     // Head.
     const Xform head = torso.Then(Vec3(pose.headOffset.x, 2 + pose.headOffset.y, 72 + pose.headOffset.z),
                                   Mat3::RotateZ(pose.headTurn) * Mat3::RotateX(-pose.headTilt));
-    const Mat3 headInv = Transpose(head.m);
+    const Mat3 headInv = head.ToLocal();
     scene.Ellipsoid(head.Point(Vec3(0, 0, 2)), Vec3(8, 9.5f, 10.5f), skin, 0, headInv);
     scene.Ellipsoid(head.Point(Vec3(0, 3.5f, -5)), Vec3(6.6f, 7, 6.2f), skin, 3, headInv);
     scene.Ellipsoid(head.Point(Vec3(0, 9.6f, -0.5f)), Vec3(1.6f, 2.0f, 2.8f), skin, 1.2f, headInv);

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include <cairo.h>
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <map>
+#include <mutex>
 
 namespace type {
 
@@ -64,8 +71,34 @@ void Close(Canvas& c, Image& image)
     cairo_surface_destroy(c.surface);
 }
 
+// Font files opened once and kept for the whole run.
+cairo_font_face_t* FileFace(const char* file)
+{
+    static std::mutex lock;
+    static FT_Library library = nullptr;
+    static std::map<std::string, cairo_font_face_t*> faces;
+    const std::lock_guard<std::mutex> guard(lock);
+    const auto found = faces.find(file);
+    if (found != faces.end()) return found->second;
+    if (!library && FT_Init_FreeType(&library) != 0) return nullptr;
+    FT_Face ft = nullptr;
+    const std::string path = std::string(ASSETGEN_DISPLAY_FONT_DIR) + "/" + file;
+    if (FT_New_Face(library, path.c_str(), 0, &ft) != 0) {
+        std::fprintf(stderr, "type: cannot open %s\n", path.c_str());
+        return faces[file] = nullptr;
+    }
+    return faces[file] = cairo_ft_font_face_create_for_ft_face(ft, 0);
+}
+
 void SelectFace(cairo_t* cr, const Style& s)
 {
+    if (s.file) {
+        if (cairo_font_face_t* face = FileFace(s.file)) {
+            cairo_set_font_face(cr, face);
+            cairo_set_font_size(cr, s.size);
+            return;
+        }
+    }
     std::string face = s.face;
     if (s.condensed) face += " Condensed";
     cairo_select_font_face(cr, face.c_str(), CAIRO_FONT_SLANT_NORMAL,

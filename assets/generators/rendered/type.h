@@ -12,6 +12,8 @@ namespace type {
 
 struct Style {
     const char* face = "DejaVu Sans";
+    // A font file of the display fonts' folder, in place of face: the interface's titling.
+    const char* file = nullptr;
     bool bold = true;
     bool condensed = false;
     double size = 32;
