@@ -11,6 +11,7 @@
 #include "game/screens/game_loop.h"
 #include "game/screens/load_save_screen.h"
 #include "saves/saves_fixture.h"
+#include "support/century_bot.h"
 #include "support/drawn_text.h"
 #include "support/spine_fixture.h"
 
@@ -372,4 +373,34 @@ TEST_F(LoadSaveScreenTest, EscapeFromTheMainMenuPath)
     EXPECT_EQ(ButtonTable[1].state, -1);
     PressEscape();
     EXPECT_EQ(ScreenId, MainMenuScreen);
+}
+
+// The careers of a player who never tires, played through the screens on the shipped
+// world: the save of every year loads back as it was. The load's checks refuse nothing
+// the game itself writes.
+TEST(LongCareerSavesTest, EveryYearOfACenturyLoadsBack)
+{
+    CenturyBot bot;
+    ASSERT_TRUE(bot.Start(PUGNARA_DIST_DIR, 2));
+    for (int year = 1; year <= 100; ++year) {
+        bot.Play(12 * year);
+        SCOPED_TRACE("year " + std::to_string(year));
+        const std::vector<unsigned char> file = SavedGameBytes();
+        const std::string before = Snapshot();
+        // What the load starts afresh goes back after it, so the careers go on as they were.
+        const int16_t red = MonthsInRed;
+        const uint8_t warned = CareerEndWarned, contracts = ContractWarningShown, over = GameOver,
+                      started = CareerStarted;
+        ASSERT_EQ(LoadSavedGame(file.data(), file.size()), SlotLoad::Loaded);
+        EXPECT_TRUE(Snapshot() == before);
+        MonthsInRed = red;
+        CareerEndWarned = warned;
+        ContractWarningShown = contracts;
+        GameOver = over;
+        CareerStarted = started;
+    }
+    EXPECT_EQ(bot.violations, 0);
+    EXPECT_EQ(bot.monthsPlayed, 100 * 12);
+    EXPECT_GT(bot.careers, 1);
+    EXPECT_GT(bot.fightsPlayed, 0);
 }

@@ -1,0 +1,247 @@
+// Writes the seed corpus of the game's own loaders: saved games made by the game's rules
+// from careers of a world of the shipped data files, with the damaged files of mended faults
+// made from them, and button layouts as the asset generator writes them and as damaged.
+// Run as `game_seed_maker <program folder> fuzz/corpus`; the files are committed.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/career/career_start.h"
+#include "game/career/month_advance.h"
+#include "game/fight/fight_result.h"
+#include "game/fight/instant_result.h"
+#include "game/saves/saved_games.h"
+#include "game/world/messages.h"
+#include "game/world/random.h"
+#include "game/world/tables.h"
+#include "game/world/world_generation.h"
+#include "support/rules_run.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+std::filesystem::path Corpus;
+
+void Write(const std::string& target, const std::string& name, const Bytes& bytes)
+{
+    const std::filesystem::path folder = Corpus / target;
+    std::filesystem::create_directories(folder);
+    std::ofstream out(folder / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        std::fprintf(stderr, "cannot write %s/%s\n", target.c_str(), name.c_str());
+        std::exit(1);
+    }
+}
+
+Bytes ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+template <class T>
+void Put(Bytes& bytes, size_t offset, T value)
+{
+    std::memcpy(&bytes[offset], &value, sizeof value);
+}
+
+size_t BoxerAt(int boxer, size_t field)
+{
+    return 10092 + static_cast<size_t>(boxer) * 92 + field;
+}
+
+size_t FightAt(int fight, size_t field)
+{
+    return 240092 + static_cast<size_t>(fight) * 24 + field;
+}
+
+constexpr size_t ManagerAt = 5892;
+
+void NewWorldOrExit()
+{
+    std::string problem;
+    if (!NewWorld(&problem)) {
+        std::fprintf(stderr, "no world from the data files: %s\n", problem.c_str());
+        std::exit(1);
+    }
+}
+
+// A fight of the manager's first boxer next month, as the rankings screen arranges it.
+int ArrangeFightOfFirstBoxer()
+{
+    for (int f = 0; f < FightCount; ++f) {
+        Fight& fight = Fights[f];
+        if (fight.boxerA != -1)
+            continue;
+        fight = Fight{};
+        fight.boxerA = TheManager.managedBoxers[0];
+        fight.boxerB = static_cast<int16_t>(TheManager.managedBoxers[0] == 2400 ? 2401 : 2400);
+        fight.month = static_cast<int16_t>((GameMonth + 1) % 12);
+        fight.year = static_cast<int16_t>(GameYear + (GameMonth == 11 ? 1 : 0));
+        fight.winner = -1;
+        fight.rounds = 10;
+        fight.purse = 700;
+        return f;
+    }
+    return -1;
+}
+
+// Twenty years of a career played by a simple player: a full stable, training, adverts
+// taken and a fight a month.
+void PlayLongCareer()
+{
+    std::mt19937 player(3);
+    const auto chance = [&](int n) { return static_cast<int>(player() % static_cast<unsigned>(n)); };
+    for (int month = 0; month < 240 && GameOver == 0; ++month) {
+        while (ManagedBoxerCount < SlotCount) {
+            const int boxer = chance(BoxerCount);
+            if (Boxers[boxer].managerId != FreeBoxer)
+                continue;
+            const int slot = ManagedBoxerCount++;
+            TheManager.managedBoxers[slot] = static_cast<int16_t>(boxer);
+            Boxers[boxer].managerId = ManagedByPlayer;
+            Boxers[boxer].contractMonths = 24;
+        }
+        for (int slot = 0; slot < ManagedBoxerCount; ++slot) {
+            for (; TrainingPoints[slot] > 0; --TrainingPoints[slot]) {
+                int16_t& level = TrainingPlan[slot][chance(TrainingLevelCount)];
+                if (level < 9)
+                    ++level;
+            }
+            Boxer& b = Boxers[TheManager.managedBoxers[slot]];
+            if (b.contractMonths < 3)
+                b.contractMonths = static_cast<int16_t>(b.contractMonths + 12);
+            if (AdvertOffer.months[slot] > 0 && AdvertOffer.accepted[slot] == 0) {
+                AdvertOffer.accepted[slot] = 1;
+                AddMoney(BankBalance, AdvertOffer.amount[slot]);
+            }
+        }
+        ChosenKit = 3;
+        const int fight = ArrangeFightOfFirstBoxer();
+        if (fight >= 0 && DecideInstantResult(static_cast<int16_t>(fight))) {
+            RecordFightResult();
+            PayFightPurse();
+        }
+        PopupId = 0;
+        AdvanceMonth();
+    }
+    PopupId = 0;
+    GameOver = 0;
+}
+
+void MakeSavedGameSeeds()
+{
+    SeedRandom(77);
+    NewWorldOrExit();
+    // The state a save before any career wrote: boxer 0 in every slot.
+    Write("saved_game", "seed-new-world", SavedGameBytes());
+
+    QuickStartCareer();
+    AdvanceMonth();
+    PopupId = 0;
+    const int fight = ArrangeFightOfFirstBoxer();
+    SelectedBoxer = TheManager.managedBoxers[0];
+    const Bytes quick = SavedGameBytes();
+    Write("saved_game", "seed-quick-start", quick);
+
+    // The edges of what the game writes, together in one file.
+    const int boxer = TheManager.managedBoxers[0];
+    Bytes edges = quick;
+    Put<float>(edges, BoxerAt(boxer, 32 + 4 * Strength), 1000.0f);
+    Put<float>(edges, BoxerAt(boxer, 32 + 4 * Technique), -100.0f);
+    Put<int16_t>(edges, BoxerAt(boxer, 60 + 2 * Strength), 1000);
+    Put<int16_t>(edges, BoxerAt(boxer, 60 + 2 * Agility), -100);
+    Put<int16_t>(edges, BoxerAt(boxer, 84), 0);
+    Put<int16_t>(edges, BoxerAt(boxer, 8), 5);
+    Put<int16_t>(edges, ManagerAt + 24, 1);
+    Put<int16_t>(edges, 297, 4);
+    Put<int16_t>(edges, FightAt(fight, 22), 12);
+    Write("saved_game", "seed-edges", edges);
+
+    // The damaged files of the faults the loader now refuses; each loaded, then crashed.
+    const struct {
+        const char* name;
+        size_t offset;
+        Bytes value;
+    } refused[] = {
+        {"regress-scouting-minus-one", ManagerAt + 24, {0xff, 0xff}},
+        {"regress-training-zero", ManagerAt + 22, {0, 0}},
+        {"regress-strength-nan", BoxerAt(boxer, 32), {0x00, 0x00, 0xc0, 0x7f}},
+        {"regress-stamina-infinite", BoxerAt(boxer, 32 + 4 * Stamina), {0x00, 0x00, 0x80, 0x7f}},
+        {"regress-agility-1e30", BoxerAt(boxer, 32 + 4 * Agility), {0xca, 0xf2, 0x49, 0x71}},
+        {"regress-potential-32767", BoxerAt(boxer, 60 + 2 * Quickness), {0xff, 0x7f}},
+        {"regress-screen-tab-zero", 297, {0, 0}},
+        {"regress-fitness-eleven", BoxerAt(boxer, 84), {11, 0}},
+        {"regress-first-name-zero", BoxerAt(boxer, 4), {0, 0}},
+        {"regress-nine-rounds", FightAt(fight, 22), {9, 0}},
+        {"regress-boxer-aged-four", BoxerAt(boxer, 8), {4, 0}},
+    };
+    for (const auto& damage : refused) {
+        Bytes file = quick;
+        std::memcpy(&file[damage.offset], damage.value.data(), damage.value.size());
+        Write("saved_game", damage.name, file);
+    }
+
+    PlayLongCareer();
+    SelectedBoxer = TheManager.managedBoxers[0];
+    Write("saved_game", "seed-twenty-years", SavedGameBytes());
+}
+
+// A layout as the asset generator stores it: each LF byte after a CR.
+Bytes Stored(const std::vector<int16_t>& fields)
+{
+    Bytes stored;
+    for (int16_t field : fields) {
+        const auto value = static_cast<uint16_t>(field);
+        for (const auto byte : {static_cast<unsigned char>(value & 0xff), static_cast<unsigned char>(value >> 8)}) {
+            if (byte == 0x0a)
+                stored.push_back(0x0d);
+            stored.push_back(byte);
+        }
+    }
+    return stored;
+}
+
+void MakeButtonLayoutSeeds(const std::string& programFolder)
+{
+    Write("button_layout", "seed-main-menu", ReadFile(programFolder + "/data/GUI1"));
+    Write("button_layout", "seed-new-manager", ReadFile(programFolder + "/data/GUI2"));
+    // Values with LF bytes in them, stored with their CR.
+    Write("button_layout", "seed-line-ends",
+          Stored({10, 266, 2570, 13, 100, 100, 1, 1, 0, 0, 0, 0, 0, 10, 20, 20, 3338, 10, 1, 1, 1, 0, 0, 0}));
+    // A file cut inside its second record, and one whose data ends early at a 0x1A byte.
+    Bytes cut = Stored({0, 0, 50, 20, 300, 200, 1, 1, 0, 0, 0, 0, 5, 5});
+    Write("button_layout", "seed-cut-short", cut);
+    Bytes ended = Stored({0, 0, 50, 20, 300, 200, 1, 1, 0, 0, 0, 0});
+    ended.push_back(0x1a);
+    ended.insert(ended.end(), 24, 0x33);
+    Write("button_layout", "seed-end-of-data", ended);
+    // Buttons off, highlights off, slots past the picture table, sizes below nothing.
+    Write("button_layout", "seed-odd-values",
+          Stored({-1, -1, -50, -20, 32767, -32768, -1, 0, 99, 1, 2, 3, 0, 0, 800, 600, 0, 0, 1, 2, -1, 0, 0, 0}));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <program folder> <corpus folder>\n", argv[0]);
+        return 2;
+    }
+    Corpus = argv[2];
+    StartRulesRun(argv[1]);
+    MakeSavedGameSeeds();
+    MakeButtonLayoutSeeds(argv[1]);
+    return 0;
+}
