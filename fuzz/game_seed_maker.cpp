@@ -168,23 +168,25 @@ void MakeSavedGameSeeds()
     Put<int16_t>(edges, FightAt(fight, 22), 12);
     Write("saved_game", "seed-edges", edges);
 
-    // The damaged files of the faults the loader now refuses; each loaded, then crashed.
+    // Damaged files the loader refuses: regress-* loaded before and then crashed the game
+    // (a division by zero, floats past every whole number), seed-refused-* hold a value
+    // that would be read as an index or a divisor.
     const struct {
         const char* name;
         size_t offset;
         Bytes value;
     } refused[] = {
         {"regress-scouting-minus-one", ManagerAt + 24, {0xff, 0xff}},
-        {"regress-training-zero", ManagerAt + 22, {0, 0}},
+        {"seed-refused-training-zero", ManagerAt + 22, {0, 0}},
         {"regress-strength-nan", BoxerAt(boxer, 32), {0x00, 0x00, 0xc0, 0x7f}},
         {"regress-stamina-infinite", BoxerAt(boxer, 32 + 4 * Stamina), {0x00, 0x00, 0x80, 0x7f}},
         {"regress-agility-1e30", BoxerAt(boxer, 32 + 4 * Agility), {0xca, 0xf2, 0x49, 0x71}},
-        {"regress-potential-32767", BoxerAt(boxer, 60 + 2 * Quickness), {0xff, 0x7f}},
-        {"regress-screen-tab-zero", 297, {0, 0}},
-        {"regress-fitness-eleven", BoxerAt(boxer, 84), {11, 0}},
-        {"regress-first-name-zero", BoxerAt(boxer, 4), {0, 0}},
-        {"regress-nine-rounds", FightAt(fight, 22), {9, 0}},
-        {"regress-boxer-aged-four", BoxerAt(boxer, 8), {4, 0}},
+        {"seed-refused-potential-32767", BoxerAt(boxer, 60 + 2 * Quickness), {0xff, 0x7f}},
+        {"seed-refused-screen-tab-zero", 297, {0, 0}},
+        {"seed-refused-fitness-eleven", BoxerAt(boxer, 84), {11, 0}},
+        {"seed-refused-first-name-zero", BoxerAt(boxer, 4), {0, 0}},
+        {"seed-refused-nine-rounds", FightAt(fight, 22), {9, 0}},
+        {"seed-refused-boxer-aged-four", BoxerAt(boxer, 8), {4, 0}},
     };
     for (const auto& damage : refused) {
         Bytes file = quick;

@@ -1,8 +1,8 @@
 // The saved-game loader over any bytes: a refusal leaves every table byte for byte as it
 // was; a file it takes saves again to the same bytes and can be played on: every
-// management screen entered and drawn on each of its tabs, pointed at and clicked, and a
-// month advanced. The summary's bytes, which the loader ignores, choose where the pointer
-// goes.
+// management screen entered and drawn on each of its tabs, pointed at and clicked, a month
+// advanced and a fight begun. The summary's bytes, which the loader ignores, choose where
+// the pointer goes.
 #include "fuzz/fuzz_support.h"
 
 #include <unistd.h>
@@ -15,6 +15,7 @@
 
 #include "game/career/career_start.h"
 #include "game/career/month_advance.h"
+#include "game/fight/fight_runner.h"
 #include "game/saves/saved_games.h"
 #include "game/screens/game_loop.h"
 #include "game/screens/screen_state.h"
@@ -23,6 +24,7 @@
 #include "game/services/screen_number.h"
 #include "game/world/messages.h"
 #include "game/world/random.h"
+#include "game/world/tables.h"
 #include "game/world/world_generation.h"
 #include "kit/input.h"
 #include "kit/system.h"
@@ -132,6 +134,14 @@ void PlayOn(const uint8_t* data)
     GameOver = 0;
     GoToScreen(BoxersScreen);
     Frame(pointer, end);
+    // The start of the first fight the file holds between two boxers.
+    for (int16_t f = 0; f < FightCount; ++f) {
+        if (IsBoxer(Fights[f].boxerA) && IsBoxer(Fights[f].boxerB)) {
+            StartHeadlessFight(f);
+            RunFightTicks(400);
+            break;
+        }
+    }
 }
 
 }  // namespace
