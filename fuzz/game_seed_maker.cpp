@@ -2,52 +2,28 @@
 // from careers of a world of the shipped data files, with the damaged files of mended faults
 // made from them, and button layouts as the asset generator writes them and as damaged.
 // Run as `game_seed_maker <program folder> fuzz/corpus`; the files are committed.
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "fuzz/seed_files.h"
 #include "game/career/career_start.h"
 #include "game/career/month_advance.h"
-#include "game/fight/fight_result.h"
-#include "game/fight/instant_result.h"
 #include "game/saves/saved_games.h"
 #include "game/world/messages.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
 #include "game/world/world_generation.h"
+#include "saves/career_player.h"
 #include "support/rules_run.h"
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-std::filesystem::path Corpus;
-
-void Write(const std::string& target, const std::string& name, const Bytes& bytes)
-{
-    const std::filesystem::path folder = Corpus / target;
-    std::filesystem::create_directories(folder);
-    std::ofstream out(folder / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-        std::fprintf(stderr, "cannot write %s/%s\n", target.c_str(), name.c_str());
-        std::exit(1);
-    }
-}
-
-Bytes ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+const auto& Write = WriteSeed;
 
 template <class T>
 void Put(Bytes& bytes, size_t offset, T value)
@@ -76,69 +52,6 @@ void NewWorldOrExit()
     }
 }
 
-// A fight of the manager's first boxer next month, as the rankings screen arranges it.
-int ArrangeFightOfFirstBoxer()
-{
-    for (int f = 0; f < FightCount; ++f) {
-        Fight& fight = Fights[f];
-        if (fight.boxerA != -1)
-            continue;
-        fight = Fight{};
-        fight.boxerA = TheManager.managedBoxers[0];
-        fight.boxerB = static_cast<int16_t>(TheManager.managedBoxers[0] == 2400 ? 2401 : 2400);
-        fight.month = static_cast<int16_t>((GameMonth + 1) % 12);
-        fight.year = static_cast<int16_t>(GameYear + (GameMonth == 11 ? 1 : 0));
-        fight.winner = -1;
-        fight.rounds = 10;
-        fight.purse = 700;
-        return f;
-    }
-    return -1;
-}
-
-// Twenty years of a career played by a simple player: a full stable, training, adverts
-// taken and a fight a month.
-void PlayLongCareer()
-{
-    std::mt19937 player(3);
-    const auto chance = [&](int n) { return static_cast<int>(player() % static_cast<unsigned>(n)); };
-    for (int month = 0; month < 240 && GameOver == 0; ++month) {
-        while (ManagedBoxerCount < SlotCount) {
-            const int boxer = chance(BoxerCount);
-            if (Boxers[boxer].managerId != FreeBoxer)
-                continue;
-            const int slot = ManagedBoxerCount++;
-            TheManager.managedBoxers[slot] = static_cast<int16_t>(boxer);
-            Boxers[boxer].managerId = ManagedByPlayer;
-            Boxers[boxer].contractMonths = 24;
-        }
-        for (int slot = 0; slot < ManagedBoxerCount; ++slot) {
-            for (; TrainingPoints[slot] > 0; --TrainingPoints[slot]) {
-                int16_t& level = TrainingPlan[slot][chance(TrainingLevelCount)];
-                if (level < 9)
-                    ++level;
-            }
-            Boxer& b = Boxers[TheManager.managedBoxers[slot]];
-            if (b.contractMonths < 3)
-                b.contractMonths = static_cast<int16_t>(b.contractMonths + 12);
-            if (AdvertOffer.months[slot] > 0 && AdvertOffer.accepted[slot] == 0) {
-                AdvertOffer.accepted[slot] = 1;
-                AddMoney(BankBalance, AdvertOffer.amount[slot]);
-            }
-        }
-        ChosenKit = 3;
-        const int fight = ArrangeFightOfFirstBoxer();
-        if (fight >= 0 && DecideInstantResult(static_cast<int16_t>(fight))) {
-            RecordFightResult();
-            PayFightPurse();
-        }
-        PopupId = 0;
-        AdvanceMonth();
-    }
-    PopupId = 0;
-    GameOver = 0;
-}
-
 void MakeSavedGameSeeds()
 {
     SeedRandom(77);
@@ -149,7 +62,7 @@ void MakeSavedGameSeeds()
     QuickStartCareer();
     AdvanceMonth();
     PopupId = 0;
-    const int fight = ArrangeFightOfFirstBoxer();
+    const int fight = ArrangeFightFor(TheManager.managedBoxers[0], 2400);
     SelectedBoxer = TheManager.managedBoxers[0];
     const Bytes quick = SavedGameBytes();
     Write("saved_game", "seed-quick-start", quick);
@@ -194,7 +107,12 @@ void MakeSavedGameSeeds()
         Write("saved_game", damage.name, file);
     }
 
-    PlayLongCareer();
+    // Twenty years on.
+    CareerPlayer player(3);
+    for (int month = 0; month < 240 && GameOver == 0; ++month)
+        player.PlayMonth();
+    PopupId = 0;
+    GameOver = 0;
     SelectedBoxer = TheManager.managedBoxers[0];
     Write("saved_game", "seed-twenty-years", SavedGameBytes());
 }
@@ -216,8 +134,8 @@ Bytes Stored(const std::vector<int16_t>& fields)
 
 void MakeButtonLayoutSeeds(const std::string& programFolder)
 {
-    Write("button_layout", "seed-main-menu", ReadFile(programFolder + "/data/GUI1"));
-    Write("button_layout", "seed-new-manager", ReadFile(programFolder + "/data/GUI2"));
+    Write("button_layout", "seed-main-menu", ReadWholeFile(programFolder + "/data/GUI1"));
+    Write("button_layout", "seed-new-manager", ReadWholeFile(programFolder + "/data/GUI2"));
     // Values with LF bytes in them, stored with their CR.
     Write("button_layout", "seed-line-ends",
           Stored({10, 266, 2570, 13, 100, 100, 1, 1, 0, 0, 0, 0, 0, 10, 20, 20, 3338, 10, 1, 1, 1, 0, 0, 0}));
@@ -241,7 +159,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <program folder> <corpus folder>\n", argv[0]);
         return 2;
     }
-    Corpus = argv[2];
+    SeedCorpus = argv[2];
     StartRulesRun(argv[1]);
     MakeSavedGameSeeds();
     MakeButtonLayoutSeeds(argv[1]);

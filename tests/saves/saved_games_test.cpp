@@ -8,11 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
-#include <random>
 
-#include "game/fight/fight_result.h"
 #include "game/fight/fight_runner.h"
-#include "game/fight/instant_result.h"
 #include "saves/saves_fixture.h"
 
 using namespace saves_fixture;
@@ -126,23 +123,6 @@ TEST_F(SavedGameTest, SavingOverASlotReplacesItWhole)
 }
 
 
-// A career with a fight arranged for its first boxer, saved into `slot`: the file the damage
-// tables start from. Returns the fight's index.
-int SaveCareerWithAFight(int slot)
-{
-    Fight& fight = Fights[5];
-    fight = Fight{};
-    fight.boxerA = TheManager.managedBoxers[0];
-    fight.boxerB = 2400;
-    fight.month = static_cast<int16_t>((GameMonth + 1) % 12);
-    fight.year = GameYear;
-    fight.winner = -1;
-    fight.rounds = 10;
-    fight.purse = 500;
-    EXPECT_EQ(SaveGameSlot(slot), SlotSave::Saved);
-    return 5;
-}
-
 // A file the game did not write, or one cut short: the running career stays exactly as it was.
 TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
 {
@@ -247,8 +227,7 @@ TEST_F(SavedGameTest, EdgeValuesLoad)
 // loads back: the checks refuse nothing the game itself writes.
 TEST_F(SavedGameTest, SavesOfLongCareersAllLoadBack)
 {
-    std::mt19937 player(11);
-    const auto chance = [&](int n) { return static_cast<int>(player() % static_cast<unsigned>(n)); };
+    CareerPlayer player(11);
     int careers = 0;
     int saves = 0;
     for (int month = 0; careers < 3 && month < 2000; ++month) {
@@ -259,51 +238,7 @@ TEST_F(SavedGameTest, SavesOfLongCareersAllLoadBack)
             ++careers;
         }
         PopupId = 0;
-        while (ManagedBoxerCount < SlotCount) {
-            const int boxer = chance(BoxerCount);
-            if (Boxers[boxer].managerId != FreeBoxer)
-                continue;
-            const int slot = ManagedBoxerCount++;
-            TheManager.managedBoxers[slot] = static_cast<int16_t>(boxer);
-            Boxers[boxer].managerId = ManagedByPlayer;
-            Boxers[boxer].contractMonths = static_cast<int16_t>(12 * (chance(5) + 1));
-            TrainingPoints[slot] = 25;
-            std::fill(std::begin(TrainingPlan[slot]), std::end(TrainingPlan[slot]), int16_t{0});
-        }
-        for (int slot = 0; slot < ManagedBoxerCount; ++slot) {
-            // The plan's 25 points spent at random, as the arrows allow.
-            for (; TrainingPoints[slot] > 0; --TrainingPoints[slot]) {
-                int16_t& level = TrainingPlan[slot][chance(TrainingLevelCount)];
-                if (level < 9)
-                    ++level;
-            }
-            Boxer& b = Boxers[TheManager.managedBoxers[slot]];
-            if (b.contractMonths < 3)
-                b.contractMonths = static_cast<int16_t>(b.contractMonths + 12);
-            if (AdvertOffer.months[slot] > 0 && AdvertOffer.accepted[slot] == 0) {
-                AdvertOffer.accepted[slot] = 1;
-                AddMoney(BankBalance, AdvertOffer.amount[slot]);
-            }
-        }
-        ChosenKit = 3;
-        ChosenHealth = static_cast<int16_t>(chance(3));
-        // This month's fight of one boxer, decided at once, recorded and paid.
-        Fight& f = Fights[month % FightCount];
-        f = Fight{};
-        f.boxerA = TheManager.managedBoxers[chance(ManagedBoxerCount)];
-        f.boxerB = static_cast<int16_t>(chance(BoxerCount));
-        f.month = GameMonth;
-        f.year = GameYear;
-        f.winner = -1;
-        f.rounds = static_cast<int16_t>(8 + 2 * chance(3));
-        f.purse = static_cast<int16_t>(chance(2000));
-        if (f.boxerB != f.boxerA && DecideInstantResult(static_cast<int16_t>(month % FightCount))) {
-            RecordFightResult();
-            PayFightPurse();
-        }
-
-        PopupId = 0;
-        AdvanceMonth();
+        player.PlayMonth();
         const uint8_t over = GameOver;
         if (GameMonth == 0 || over == 1) {
             SCOPED_TRACE("career " + std::to_string(careers) + ", " + std::to_string(GameYear));

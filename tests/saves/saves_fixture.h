@@ -28,6 +28,7 @@
 #include "game/world/random.h"
 #include "game/world/tables.h"
 #include "game/world/world_generation.h"
+#include "saves/career_player.h"
 #include "support/rules_run.h"
 #include "support/temp_folder.h"
 #include "world/world_fixture.h"
@@ -144,6 +145,15 @@ inline std::vector<FieldChange> EdgeValues(int boxer, int fight)
         {"fight of 8 rounds", FightAt(fight, 22), I16Bytes(8)},
         {"fight of 12 rounds", FightAt(fight, 22), I16Bytes(12)},
     };
+}
+
+// The career with a fight arranged for its first boxer, saved into `slot`: the file the
+// damage tables start from. Returns the fight.
+inline int SaveCareerWithAFight(int slot)
+{
+    const int fight = ArrangeFightFor(TheManager.managedBoxers[0], 2400);
+    EXPECT_EQ(SaveGameSlot(slot), SlotSave::Saved);
+    return fight;
 }
 
 // A full disc as far as the program can tell: a file written past this many bytes fails

@@ -54,23 +54,6 @@ protected:
         ASSERT_TRUE(NewWorldThenMainMenu());
         Enter(MainMenuScreen, 0);
     }
-    // The career of the fixture on the boxers screen, with a fight arranged for its first
-    // boxer, saved into `slot`. Returns the fight.
-    int SaveCareerWithAFight(int slot)
-    {
-        Fight& fight = Fights[5];
-        fight = Fight{};
-        fight.boxerA = TheManager.managedBoxers[0];
-        fight.boxerB = 2400;
-        fight.month = static_cast<int16_t>((GameMonth + 1) % 12);
-        fight.year = GameYear;
-        fight.winner = -1;
-        fight.rounds = 10;
-        fight.purse = 500;
-        GoToScreen(BoxersScreen);
-        EXPECT_EQ(SaveGameSlot(slot), SlotSave::Saved);
-        return 5;
-    }
     void PressEscape()
     {
         input.keys[KeyEscape] = true;
@@ -313,6 +296,7 @@ TEST_F(LoadSaveScreenTest, ListingRemovesWhatACutOffSaveLeft)
 TEST_F(LoadSaveScreenTest, EveryEdgeOfASaveCanBePlayedOn)
 {
     const int boxer = TheManager.managedBoxers[0];
+    GoToScreen(BoxersScreen);
     const int fight = SaveCareerWithAFight(2);
     const std::string good = ReadFile(career.SlotFile(2));
     TextCapture capture;
