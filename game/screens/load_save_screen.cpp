@@ -53,8 +53,8 @@ void ResetCareerScreens()
     ResetPreFightScreen();
 }
 
-// A load that fails keeps the game as it was, on this screen: from the main menu there is
-// no career to go on with.
+// True when the loaded career goes on. A load that fails keeps the game as it was, on this
+// screen: from the main menu there is no career to go on with.
 bool Load(int slot)
 {
     switch (LoadGameSlot(slot)) {
@@ -71,8 +71,8 @@ bool Load(int slot)
     return false;
 }
 
-// Before any career the tables hold only a new world: saving it would put an empty career
-// over the slot, so nothing is written. A save that fails is told and the career goes on.
+// True when the career goes on, saved or told why not. Before any career the tables hold
+// only a new world: saving it would put an empty career over the slot, so nothing is written.
 bool Save(int slot)
 {
     if (!CareerStarted) {
