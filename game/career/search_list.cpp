@@ -50,7 +50,8 @@ uint64_t NameKey(const char* name)
     int k = 0;
     for (; k < 8 && name[k] != '\0'; ++k)
         head = head << 8 | static_cast<unsigned char>(name[k]);
-    return head << (8 * (8 - k));
+    // An empty surname is all zeros; a shift by the whole 64 bits would be undefined.
+    return k == 0 ? 0 : head << (8 * (8 - k));
 }
 
 uint64_t SkillKey(float skill)
