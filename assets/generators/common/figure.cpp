@@ -104,6 +104,24 @@ float BeardCover(const Face& f, const Vec3& q)
     return 0;
 }
 
+// Where the eyes sit in the head's frame (the left one; the right mirrors it), and how far
+// their lids open: the sculpted cut and the painted lash line both follow these.
+Vec3 EyeCentre(const Face& f) { return f.female ? Vec3(3.2f, 7.3f, 0.0f) : Vec3(3.25f, 7.3f, -0.1f); }
+float EyeOpening(const Face& f) { return (f.female ? 0.9f : 0.66f) * f.eyeOpen; }
+
+// Hair of this colour at a point of the head (q in the head's frame): strands combed back
+// over the skull, or tight coils, in clumps that catch the light and shadows between them.
+// The painted short cuts, the beards and the sculpted hair all take it, so that where a
+// sculpted cut meets the painted scalp no seam shows.
+Vec3 HairColour(const Vec3& hair, bool coiled, const Vec3& q)
+{
+    const float strands = coiled ? render3d::Noise3(q * 3.4f) : render3d::Noise3(Vec3(q.x * 5.0f, q.y * 0.8f + q.z * 0.5f, q.z * 5.0f));
+    const float clumps = render3d::Fbm(q * 0.8f + Vec3(3.1f, 7.7f, 1.3f), 2);
+    const float t = SmoothStep(0.15f, 0.85f, 0.55f * strands + 0.45f * clumps);
+    // Dark hair lifts to a cool grey where it shines; fair hair keeps its gold.
+    return Mix(hair * 0.5f, hair * 1.35f + Vec3(0.012f, 0.012f, 0.014f), t);
+}
+
 }  // namespace
 
 Mat3 Frame::ToLocal() const { return Transpose(m); }
@@ -202,10 +220,11 @@ Vec3 HeadSurface(const Face& fc, const Mat3& toLocal, const Vec3& origin, float 
         if (cover > 0) {
             float line = HairlineZ(q.x, q.y, recede);
             if (ax > 5.8f && q.y > -1.5f && q.y < 1.6f) line = std::min(line, -1.6f);
-            const float dots = render3d::Noise3(p * 5.5f);
-            const float inside = SmoothStep(line - 0.4f, line + 0.5f, q.z);
-            c = Mix(c, Mix(fc.hair, c, 0.25f * dots), cover * inside);
-            matte = std::max(matte, 0.7f * cover * inside);
+            // A soft, ragged hairline: hairs thin out over a finger's width.
+            line += 0.9f * (render3d::Noise3(q * 2.3f) - 0.5f);
+            const float inside = SmoothStep(line - 0.5f, line + 0.6f, q.z);
+            c = Mix(c, HairColour(fc.hair, fc.coiled, q), cover * inside);
+            matte = std::max(matte, 0.8f * cover * inside);
         }
         if (style == HairStyle::Bald) {
             // What is left: a fringe round the back and over the ears.
@@ -228,23 +247,25 @@ Vec3 HeadSurface(const Face& fc, const Mat3& toLocal, const Vec3& origin, float 
         }
         if (area > 0) {
             // A beard reads darker than the hair on the head, and the skin shows through its edge.
-            const Vec3 hairs = Mix(fc.beardColour, Vec3(0.03f, 0.02f, 0.015f), 0.3f) * (0.75f + 0.35f * dots);
+            const Vec3 hairs = HairColour(fc.beardColour, fc.coiled, q) * 0.85f;
             c = Mix(c, hairs, std::min(1.f, area * (0.7f + 0.45f * dots)));
             matte = std::max(matte, std::min(1.f, area));
         }
         {
             // The dark line of the lashes along the upper lid's edge draws the eye's shape, as a
             // painter draws it; hers are heavier, with shadow on the lids.
-            const float ex = ax - 3.2f;
+            const Vec3 eye = EyeCentre(fc);
+            const float ex = ax - eye.x, ez = q.z - eye.z;
             if (female) {
                 const float lid = Gauss(ex * ex + (q.z - 0.9f) * (q.z - 0.9f) * 1.6f, 1.25f) * SmoothStep(6.8f, 8.2f, q.y);
                 c = Mix(c, fc.eyeShadow, 0.55f * lid);
             }
-            const float open = (female ? 0.9f : 0.8f) * fc.eyeOpen * (1 - 0.35f * fc.squint);
-            const float edge = 0.47f * open * std::sqrt(std::max(0.f, 1 - ex * ex / 2.6f)) + 0.02f;
+            const float open = EyeOpening(fc) * (1 - 0.35f * fc.squint);
+            const float reach = female ? 2.6f : 3.0f;
+            const float edge = 0.47f * open * std::sqrt(std::max(0.f, 1 - ex * ex / reach)) + 0.02f;
             const float width = female ? 0.3f : 0.2f;
-            const float lashes = SmoothStep(width, 0.0f, std::fabs(q.z - edge - 0.12f)) * SmoothStep(1.75f, 1.2f, std::fabs(ex)) *
-                                 SmoothStep(7.8f, 8.6f, q.y);
+            const float lashes = SmoothStep(width, 0.0f, std::fabs(ez - edge - 0.12f)) *
+                                 SmoothStep(female ? 1.75f : 1.85f, female ? 1.2f : 1.3f, std::fabs(ex)) * SmoothStep(7.8f, 8.6f, q.y);
             c = Mix(c, Vec3(0.01f, 0.008f, 0.008f), std::min(1.f, lashes * (female ? 1.4f : 0.8f)));
         }
         // Old scars, a fresh cut, a bruise, a puffed eye.
@@ -301,8 +322,9 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     // Skin, with what is painted on it rather than sculpted: brows, a short cut, a beard,
     // the flush of the cheeks, scars, bruises and blood.
     Material skin;
-    skin.specular = female ? 0.18f : 0.2f;
-    skin.shininess = female ? 20 : 34;
+    skin.specular = (female ? 0.18f : 0.2f) * face.shine;
+    // Matt skin spreads what shine it has: a broad soft light, not a hot spot.
+    skin.shininess = (female ? 20.f : 34.f) * (0.35f + 0.65f * face.shine);
     skin.sheen = 0.18f;
     skin.scatter = female ? Vec3(0.32f, 0.1f, 0.06f) : Vec3(0.26f, 0.08f, 0.05f);
     skin.paint = [face, toLocal, origin, hurt, size](const Vec3& p) {
@@ -334,9 +356,25 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         };
     }
     const int lipM = AddPainted(scene, lips, 1, true);
-    Material hair = render3d::Surface(face.hair, face.hair * 0.45f, Texture::Hair, 0.35f, 18, 0.2f);
-    hair.textureScale = style == HairStyle::Afro || style == HairStyle::Twists ? 5.0f : 2.5f;
+    // Hair takes little shine, and that spread wide: a sheen, never a plastic highlight.
+    Material hair = render3d::Surface(face.hair, face.hair * 0.45f, Texture::None, 0.12f, 9, 0.14f);
+    {
+        const Vec3 colour = face.hair;
+        const bool coiled = face.coiled || style == HairStyle::Afro || style == HairStyle::Twists || style == HairStyle::HighTop;
+        hair.paint = [colour, coiled, toLocal, origin, size](const Vec3& p) {
+            return HairColour(colour, coiled, toLocal.Apply(p - origin) / size);
+        };
+    }
     const int hairM = AddPainted(scene, hair, 1, true);
+    Material beardMat = hair;
+    {
+        const Vec3 colour = face.beardColour;
+        const bool coiled = face.coiled;
+        beardMat.paint = [colour, coiled, toLocal, origin, size](const Vec3& p) {
+            return HairColour(colour, coiled, toLocal.Apply(p - origin) / size) * 0.85f;
+        };
+    }
+    const int beardM = AddPainted(scene, beardMat, 1, true);
     Material mouth;
     mouth.color = Rgb(60, 14, 16);
     mouth.specular = 0.2f;
@@ -353,17 +391,29 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     // A woman's face is shorter below the eyes, her mouth smaller.
     const float lz = face.length * (female ? 0.88f : 1.f), mw = face.mouthWidth * (female ? 0.86f : 1.f);
     auto L = [lz](const Vec3& v) { return Vec3(v.x, v.y, v.z < 0 ? v.z * lz : v.z); };
-    // Skull, the egg of the face under it, forehead and the ridge of the brow.
+    // Skull, the egg of the face under it, forehead and the ridge of the brow. A fighter's
+    // face is broad through the cheekbones and square at the jaw; the brow stands out only
+    // a little, so that it shades the eyes without swallowing them.
+    const bool man = !female;
     s.E({0, -1.2f, 2.5f}, {7.5f * wx, 9.6f, 8.9f}, skinM, 0);
-    s.E(L({0, 2.6f, -3.6f}), {6.4f * jw * wx, 6.6f, 7.0f * lz}, skinM, 4.0f);
+    if (man)
+        s.E(L({0, 2.4f, -3.4f}), {6.8f * jw * wx, 6.6f, 7.0f * lz}, skinM, 4.0f);
+    else
+        s.E(L({0, 2.6f, -3.6f}), {6.4f * jw * wx, 6.6f, 7.0f * lz}, skinM, 4.0f);
     s.E({0, 3.8f, 4.6f}, {6.0f * wx, 5.6f, 5.6f}, skinM, 2.5f);
-    s.E({0, 7.8f, 2.2f - 0.3f * face.browLow}, {5.8f * wx, 1.75f * br + 0.1f, 1.2f * br + 0.15f}, skinM, 1.8f);
+    if (man)
+        s.E({0, 7.5f, 2.4f - 0.3f * face.browLow}, {5.6f * wx, 1.5f * br + 0.1f, 1.0f * br + 0.15f}, skinM, 1.8f);
+    else
+        s.E({0, 7.8f, 2.2f - 0.3f * face.browLow}, {5.8f * wx, 1.75f * br + 0.1f, 1.2f * br + 0.15f}, skinM, 1.8f);
     if (swell > 0) s.E({3.2f, 8.2f, 2.3f}, {2.2f, 0.9f + 0.5f * swell, 1.0f + swell * 0.3f}, skinM, 1.4f);
     if (face.swollen != 0) s.E({3.2f * static_cast<float>(face.swollen), 8.0f, 1.6f}, {2.2f, 1.2f, 1.2f}, skinM, 1.6f);
     // Cheekbones; the left one puffs up when hurt.
     for (int side = -1; side <= 1; side += 2) {
         const float sx = static_cast<float>(side);
-        s.E({4.9f * sx * wx, 4.8f, -1.0f}, {1.8f * face.cheek, 2.2f, 1.15f}, skinM, 3.5f);
+        if (man)
+            s.E({4.9f * sx * wx, 4.9f, -1.1f}, {1.9f * face.cheek, 2.4f, 1.3f}, skinM, 3.0f);
+        else
+            s.E({4.9f * sx * wx, 4.8f, -1.0f}, {1.8f * face.cheek, 2.2f, 1.15f}, skinM, 3.5f);
     }
     if (swell > 0) s.E({3.9f, 6.6f, -1.7f}, {1.9f, 1.7f + swell * 0.6f, 1.4f}, skinM, 1.5f);
     if (female) {
@@ -375,12 +425,24 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     s.E(L({0, 6.5f, -6.1f}), {3.9f, 3.1f, 3.3f}, skinM, 2.4f);
     for (int side = -1; side <= 1; side += 2) {
         const float sx = static_cast<float>(side);
-        s.C(L({5.6f * sx * jw * wx, -1.3f, -6.6f}), L({2.6f * sx, 6.3f, -9.6f}), 1.05f, 1.25f, skinM, 3.0f);
+        if (man) {
+            // The angle of the jaw under the ear, and its line forward to a square chin.
+            s.C(L({5.5f * sx * jw * wx, -0.8f, -6.9f}), L({2.9f * sx, 6.5f, -9.9f}), 1.4f, 1.4f, skinM, 3.0f);
+        } else {
+            s.C(L({5.6f * sx * jw * wx, -1.3f, -6.6f}), L({2.6f * sx, 6.3f, -9.6f}), 1.05f, 1.25f, skinM, 3.0f);
+        }
     }
-    s.S(L({0, 7.4f, -9.6f}), 2.05f * face.chin, skinM, 2.2f);
+    if (man)
+        s.E(L({0, 7.3f, -9.8f}), {2.6f * face.chin, 1.95f, 2.0f * face.chin}, skinM, 2.2f);
+    else
+        s.S(L({0, 7.4f, -9.6f}), 2.05f * face.chin, skinM, 2.2f);
     // Nose: bridge, tip, wings; a broken one sits crooked.
     const float nl = face.noseLength, nw = face.noseWidth * (female ? 0.85f : 1.f), crook = face.noseCrook;
-    s.C({0, 8.6f, 0.2f}, L({crook, 10.2f, -3.3f * nl}), 0.7f * nw, 0.98f * nw, skinM, 1.2f);
+    // His bridge starts high between the eyes and stands clear of the brow.
+    if (man)
+        s.C({0, 8.9f, 0.7f}, L({crook, 10.25f, -3.3f * nl}), 0.62f * nw, 0.95f * nw, skinM, 1.1f);
+    else
+        s.C({0, 8.6f, 0.2f}, L({crook, 10.2f, -3.3f * nl}), 0.7f * nw, 0.98f * nw, skinM, 1.2f);
     s.S(L({crook * 0.9f, 10.35f, -4.1f * nl}), 1.12f * nw, skinM, 0.9f);
     for (int side = -1; side <= 1; side += 2) {
         const float sx = static_cast<float>(side);
@@ -429,16 +491,17 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     // after the cut so that it stays whole; it looks at the gaze point.
     for (int side = -1; side <= 1; side += 2) {
         const float sx = static_cast<float>(side);
-        const Vec3 local{3.2f * sx, female ? 7.3f : 7.1f, 0.0f};
-        const float ball = (female ? 1.36f : 1.32f) * std::sqrt(face.eyeSize);
+        // His eyes sit a little forward under the brow, large enough to show their whites.
+        const Vec3 local = EyeCentre(face) * Vec3(sx, 1, 1);
+        const float ball = (female ? 1.36f : 1.34f) * std::sqrt(face.eyeSize);
         s.S(local, ball + 0.13f, skinM, 0.5f);
         // A single lid (little crease) sits fuller over the eye.
         if (face.crease < 0.6f) s.E(local + Vec3(0, 0.5f, 1.2f), {1.6f, 0.9f, 0.5f}, skinM, 0.6f);
         const bool puffed = face.swollen == side;
         const float closed = std::max({face.eyesClosed, sx > 0 ? (face.damage == 2 ? 0.55f : 0.2f * hurt) : 0.f, puffed ? 0.5f : 0.f});
-        const float opening = (female ? 0.9f : 0.8f) * face.eyeOpen * (1 - closed) * (1 - 0.35f * face.squint);
+        const float opening = EyeOpening(face) * (1 - closed) * (1 - 0.35f * face.squint);
         if (opening > 0.05f) {
-            render3d::Shape& cut = s.E(local + Vec3(0, 1.2f, 0.05f), {1.55f * std::sqrt(face.eyeSize), 0.62f, opening}, skinM, 0.12f,
+            render3d::Shape& cut = s.E(local + Vec3(0, 1.2f, female ? 0.05f : 0.1f), {(female ? 1.55f : 1.68f) * std::sqrt(face.eyeSize), 0.62f, opening}, skinM, 0.12f,
                                        Mat3::RotateY((0.12f + face.eyeTilt) * sx));
             cut.subtract = true;
         }
@@ -450,14 +513,16 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         eye.ink = 1;
         eye.fine = true;
         // The whites read even in the shadow of the brow, as a painter keeps them.
-        eye.emissive = 0.07f;
+        eye.emissive = female ? 0.07f : 0.05f;
         const Vec3 iris = face.eyes;
-        eye.paint = [centre, look, iris](const Vec3& p) {
+        const Vec3 white = female ? Rgb(232, 224, 212) : Rgb(222, 212, 200);
+        eye.paint = [centre, look, iris, white](const Vec3& p) {
             const float c = Dot(Normalize(p - centre), look);
             if (c > 0.972f) return Vec3(0.008f, 0.008f, 0.008f);
             if (c > 0.83f) return Mix(iris * 0.45f, iris, SmoothStep(0.972f, 0.87f, c));
             if (c > 0.81f) return iris * 0.25f;
-            return Rgb(232, 224, 212);
+            // The white rounds off into the corners, so the eye reads as a ball.
+            return white * (1 - 0.3f * SmoothStep(0.6f, 0.2f, c));
         };
         const int eyeM = scene.AddMaterial(eye);
         s.S(local, ball, eyeM, 0);
@@ -535,8 +600,8 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     }
     // A full beard and a goatee have some body too.
     if (face.beard == Beard::Full)
-        s.E(L({0, 3.2f, -7.4f}), {6.3f * jw * wx, 6.4f, 4.3f}, hairM, 1.2f);
-    if (face.beard == Beard::Goatee || face.beard == Beard::Full) s.S(L({0, 7.7f, -10.0f}), 2.15f * face.chin, hairM, 0.9f);
+        s.E(L({0, 3.2f, -7.4f}), {6.3f * jw * wx, 6.4f, 4.3f}, beardM, 1.2f);
+    if (face.beard == Beard::Goatee || face.beard == Beard::Full) s.S(L({0, 7.7f, -10.0f}), 2.15f * face.chin, beardM, 0.9f);
     // A plaster stuck over a cut: two strips crossed.
     if (face.plaster > 0) {
         Material tape = render3d::Surface(Rgb(232, 214, 184), Rgb(200, 180, 150), Texture::Fabric, 0.1f, 16);
@@ -569,8 +634,9 @@ void AddTrunk(Scene& scene, const Joints& j, float bulk, float d, int m)
         w.E({10.4f * sx * bulk, 1.5f, 3.0f}, Vec3(3.6f * bulk, 7.0f, 9.0f) + out, m, 5.0f);
         // Pecs: heavy plates over the ribs rising to the armpit.
         c.E({7.2f * sx, 7.8f, 13.5f}, Vec3(8.4f * bulk, 3.0f * bulk, 5.8f * bulk) + out, m, 2.6f, Mat3::RotateY(-0.42f * sx));
-        // Trapezius from the neck out to the shoulder.
-        c.C({2.6f * sx, -3.8f, 30.0f}, {14.5f * sx, -2.4f, 24.0f}, 5.6f * bulk + d, 3.6f + d, m, 4.0f);
+        // Trapezius from the side of the neck down to the shoulder: it starts well below the
+        // ears, so that the shoulders slope and the neck stands out of them.
+        c.C({4.4f * sx, -4.4f, 26.4f}, {14.5f * sx, -2.6f, 24.0f}, 3.9f * bulk + d, 3.3f + d, m, 4.0f);
     }
 }
 
@@ -690,8 +756,8 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
     skinMat.texture = Texture::Skin;
     skinMat.textureScale = 0.8f;
     // A boxer under the lamps shines with sweat.
-    skinMat.specular = 0.3f;
-    skinMat.shininess = 38;
+    skinMat.specular = 0.3f * boxer.sweat;
+    skinMat.shininess = 38 * (0.35f + 0.65f * boxer.sweat);
     skinMat.sheen = 0.2f;
     skinMat.scatter = Vec3(0.24f, 0.08f, 0.05f);
     const Joints j = Solve(pose);
@@ -863,10 +929,10 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
             c.E({9.2f * sx, 10.2f, 10.4f}, {0.75f, 0.45f, 0.7f}, areola, 0.5f);
         }
         // Neck, thick on a fighter, with the cords from behind the ears to the breastbone.
-        n.C({0, 0, -1.0f}, {0, 1.2f, 13.5f}, 7.0f * bulk, 6.3f, skin, 3.5f);
+        n.C({0, 0, -1.0f}, {0, 1.2f, 13.5f}, 6.4f * bulk, 5.7f, skin, 3.5f);
         for (int side = -1; side <= 1; side += 2) {
             const float sx = static_cast<float>(side);
-            scene.Capsule(j.head.Point({4.6f * sx, -2.2f, -5.0f}), chest.Point({1.4f * sx, 6.8f, 24.5f}), 1.1f, 1.3f, skin, 2.4f);
+            scene.Capsule(j.head.Point({4.6f * sx, -2.2f, -5.0f}), chest.Point({1.4f * sx, 6.8f, 24.5f}), 0.95f, 1.15f, skin, 2.0f);
         }
         // Shoulders and upper arms, the chest and the back reaching out to each.
         for (int side = 0; side < 2; ++side) {

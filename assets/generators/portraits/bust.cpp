@@ -34,6 +34,7 @@ figure::Face FaceOf(const Traits& t, int number)
     // Bleached heads keep their dark brows and beards.
     f.beardColour = Linear(t.beardColour);
     f.hairStyle = t.hairStyle;
+    f.coiled = t.ancestry == Ancestry::African;
     f.beard = t.beard;
     f.stubble = t.beard == Beard::Stubble ? 0.95f : 0.35f;
     // The painted traits, widened so that no two of the 38 share a face.
@@ -49,7 +50,7 @@ figure::Face FaceOf(const Traits& t, int number)
     f.browThick = static_cast<float>(t.browThick);
     f.browArch = static_cast<float>(t.browArch);
     f.browLow = static_cast<float>(t.browLow * 0.25);
-    f.brow = Span(t.browThick, 0.8, 1.3, 0.85f, 1.35f);
+    f.brow = Span(t.browThick, 0.8, 1.3, 0.85f, 1.12f);
     f.noseWidth = static_cast<float>(t.noseWidth / 0.2) * (t.ancestry == Ancestry::African ? 1.12f : 1.f);
     f.noseLength = 1 + static_cast<float>(t.noseLength - 1) * 3;
     f.noseCrook = static_cast<float>(t.noseCrook * 0.25);
@@ -235,6 +236,8 @@ Image PaintPortrait(const Traits& t, int number)
     scene.blendReach = 1;
     figure::Boxer boxer = figure::BlueBoxer();
     boxer.face = FaceOf(t, number);
+    boxer.face.shine = 0.35f;
+    boxer.sweat = 0.3f;
     boxer.bulk = Span(t.shoulders, 112, 130, 0.95f, 1.1f);
     figure::Pose pose;
     pose.heading = 3.14159f;
@@ -266,16 +269,25 @@ Image PaintPortrait(const Traits& t, int number)
     scene.Finish();
     render3d::Settings st;
     st.samples = 3;
-    const render3d::Light key = render3d::Lamp(Vec3(-1.0f, -0.4f, 0.7f), Vec3(1.35f, 1.22f, 1.05f), true, 10);
+    // A portrait photographer's lamps: a warm key high on his right, a broad fill from the
+    // camera's side so the eyes under the brows still read, and a rim behind that draws
+    // the edge of the head and shoulders off the dark arena.
+    const render3d::Light key = render3d::Lamp(Vec3(-0.85f, -0.75f, 0.55f), Vec3(1.3f, 1.16f, 0.98f), true, 7);
     render3d::Light rim;
     rim.direction = Vec3(0.9f, 0.7f, 0.4f);
     const Vec3 cool(0.55f, 0.7f, 1.0f), warmRim(1.0f, 0.72f, 0.45f);
-    rim.color = render3d::Mix(cool, warmRim, static_cast<float>(t.rimWarm)) * 0.9f;
+    rim.color = render3d::Mix(cool, warmRim, static_cast<float>(t.rimWarm)) * 0.8f;
     rim.shadows = false;
-    const render3d::Light fill = render3d::Lamp(Vec3(0.6f, -0.9f, 0.1f), Vec3(0.14f, 0.14f, 0.17f), false);
-    st.lights = {key, rim, fill};
-    st.ambient = Vec3(0.1f, 0.095f, 0.11f);
-    st.ambientGround = Vec3(0.08f, 0.06f, 0.05f);
+    const render3d::Light fill = render3d::Lamp(Vec3(0.55f, -1.0f, 0.2f), Vec3(0.36f, 0.34f, 0.36f), false);
+    const render3d::Light kicker = render3d::Lamp(Vec3(-0.8f, 0.8f, 0.3f), Vec3(0.4f, 0.32f, 0.26f), false);
+    st.lights = {key, rim, fill, kicker};
+    st.ambient = Vec3(0.13f, 0.12f, 0.13f);
+    st.ambientGround = Vec3(0.09f, 0.07f, 0.06f);
+    // Exposed for his face, as a photographer exposes for the skin: a dark man is lit up
+    // until his features read, and still stays darker than a fair one.
+    const Vec3 albedo = Linear(t.skin);
+    const float skinLight = 0.3f * albedo.x + 0.59f * albedo.y + 0.11f * albedo.z;
+    st.exposure = std::clamp(std::pow(0.45f / skinLight, 0.4f), 1.f, 2.6f);
     render3d::Layers layers;
     const Image bust = render3d::Render(scene, cam, 256, 256, st, 4, &layers);
     Image image = Backdrop(t, number);
