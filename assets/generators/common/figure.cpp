@@ -107,7 +107,7 @@ float BeardCover(const Face& f, const Vec3& q)
 // Where the eyes sit in the head's frame (the left one; the right mirrors it), and how far
 // their lids open: the sculpted cut and the painted lash line both follow these.
 Vec3 EyeCentre(const Face& f) { return f.female ? Vec3(3.2f, 7.3f, 0.0f) : Vec3(3.25f, 7.3f, -0.1f); }
-float EyeOpening(const Face& f) { return (f.female ? 0.9f : 0.66f) * f.eyeOpen; }
+float EyeOpening(const Face& f) { return (f.female ? 0.9f : 0.63f) * f.eyeOpen; }
 
 // Hair of this colour at a point of the head (q in the head's frame): strands combed back
 // over the skull, or tight coils, in clumps that catch the light and shadows between them.
@@ -118,8 +118,7 @@ Vec3 HairColour(const Vec3& hair, bool coiled, const Vec3& q)
     const float strands = coiled ? render3d::Noise3(q * 3.4f) : render3d::Noise3(Vec3(q.x * 5.0f, q.y * 0.8f + q.z * 0.5f, q.z * 5.0f));
     const float clumps = render3d::Fbm(q * 0.8f + Vec3(3.1f, 7.7f, 1.3f), 2);
     const float t = SmoothStep(0.15f, 0.85f, 0.55f * strands + 0.45f * clumps);
-    // Dark hair lifts to a cool grey where it shines; fair hair keeps its gold.
-    return Mix(hair * 0.5f, hair * 1.35f + Vec3(0.012f, 0.012f, 0.014f), t);
+    return Mix(hair * 0.45f, hair * 1.35f, t);
 }
 
 }  // namespace
@@ -266,7 +265,7 @@ Vec3 HeadSurface(const Face& fc, const Mat3& toLocal, const Vec3& origin, float 
             const float width = female ? 0.3f : 0.2f;
             const float lashes = SmoothStep(width, 0.0f, std::fabs(ez - edge - 0.12f)) *
                                  SmoothStep(female ? 1.75f : 1.85f, female ? 1.2f : 1.3f, std::fabs(ex)) * SmoothStep(7.8f, 8.6f, q.y);
-            c = Mix(c, Vec3(0.01f, 0.008f, 0.008f), std::min(1.f, lashes * (female ? 1.4f : 0.8f)));
+            c = Mix(c, Vec3(0.01f, 0.008f, 0.008f), std::min(1.f, lashes * (female ? 1.4f : 1.0f)));
         }
         // Old scars, a fresh cut, a bruise, a puffed eye.
         if (fc.scar) {
@@ -357,7 +356,9 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     }
     const int lipM = AddPainted(scene, lips, 1, true);
     // Hair takes little shine, and that spread wide: a sheen, never a plastic highlight.
-    Material hair = render3d::Surface(face.hair, face.hair * 0.45f, Texture::None, 0.12f, 9, 0.14f);
+    // Dark hair takes least: on black hair a white shine would turn it grey.
+    const float hairValue = Clamp01((face.hair.x + face.hair.y + face.hair.z) * 3);
+    Material hair = render3d::Surface(face.hair, face.hair * 0.45f, Texture::None, 0.04f + 0.08f * hairValue, 9, 0.14f);
     {
         const Vec3 colour = face.hair;
         const bool coiled = face.coiled || style == HairStyle::Afro || style == HairStyle::Twists || style == HairStyle::HighTop;
@@ -397,7 +398,7 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     const bool man = !female;
     s.E({0, -1.2f, 2.5f}, {7.5f * wx, 9.6f, 8.9f}, skinM, 0);
     if (man)
-        s.E(L({0, 2.4f, -3.4f}), {6.8f * jw * wx, 6.6f, 7.0f * lz}, skinM, 4.0f);
+        s.E(L({0, 2.6f, -3.0f}), {6.2f * wx, 6.6f, 7.2f * lz}, skinM, 4.0f);
     else
         s.E(L({0, 2.6f, -3.6f}), {6.4f * jw * wx, 6.6f, 7.0f * lz}, skinM, 4.0f);
     s.E({0, 3.8f, 4.6f}, {6.0f * wx, 5.6f, 5.6f}, skinM, 2.5f);
@@ -427,7 +428,10 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         const float sx = static_cast<float>(side);
         if (man) {
             // The angle of the jaw under the ear, and its line forward to a square chin.
-            s.C(L({5.5f * sx * jw * wx, -0.8f, -6.9f}), L({2.9f * sx, 6.5f, -9.9f}), 1.4f, 1.4f, skinM, 3.0f);
+            s.C(L({5.4f * sx * jw * wx, -0.6f, -6.9f}), L({2.9f * sx, 6.5f, -9.9f}), 1.4f, 1.4f, skinM, 3.0f);
+            // The chewing muscle fills the cheek from the cheekbone down to the jaw's angle,
+            // so the side of the face runs straight instead of hollowing over a bulge.
+            s.E(L({5.3f * sx * wx, 1.6f, -4.4f}), {1.3f, 2.6f, 2.6f}, skinM, 2.5f);
         } else {
             s.C(L({5.6f * sx * jw * wx, -1.3f, -6.6f}), L({2.6f * sx, 6.3f, -9.6f}), 1.05f, 1.25f, skinM, 3.0f);
         }
@@ -437,7 +441,8 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     else
         s.S(L({0, 7.4f, -9.6f}), 2.05f * face.chin, skinM, 2.2f);
     // Nose: bridge, tip, wings; a broken one sits crooked.
-    const float nl = face.noseLength, nw = face.noseWidth * (female ? 0.85f : 1.f), crook = face.noseCrook;
+    // His nose widths are kept in proportion: a broad nose, not a clown's.
+    const float nl = face.noseLength, nw = female ? face.noseWidth * 0.85f : std::pow(face.noseWidth, 0.6f), crook = face.noseCrook;
     // His bridge starts high between the eyes and stands clear of the brow.
     if (man)
         s.C({0, 8.9f, 0.7f}, L({crook, 10.25f, -3.3f * nl}), 0.62f * nw, 0.95f * nw, skinM, 1.1f);
@@ -501,7 +506,7 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         const float closed = std::max({face.eyesClosed, sx > 0 ? (face.damage == 2 ? 0.55f : 0.2f * hurt) : 0.f, puffed ? 0.5f : 0.f});
         const float opening = EyeOpening(face) * (1 - closed) * (1 - 0.35f * face.squint);
         if (opening > 0.05f) {
-            render3d::Shape& cut = s.E(local + Vec3(0, 1.2f, female ? 0.05f : 0.1f), {(female ? 1.55f : 1.68f) * std::sqrt(face.eyeSize), 0.62f, opening}, skinM, 0.12f,
+            render3d::Shape& cut = s.E(local + Vec3(0, 1.2f, female ? 0.05f : 0.0f), {(female ? 1.55f : 1.68f) * std::sqrt(face.eyeSize), 0.62f, opening}, skinM, 0.12f,
                                        Mat3::RotateY((0.12f + face.eyeTilt) * sx));
             cut.subtract = true;
         }
@@ -513,9 +518,9 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         eye.ink = 1;
         eye.fine = true;
         // The whites read even in the shadow of the brow, as a painter keeps them.
-        eye.emissive = female ? 0.07f : 0.05f;
+        eye.emissive = female ? 0.07f : 0.04f;
         const Vec3 iris = face.eyes;
-        const Vec3 white = female ? Rgb(232, 224, 212) : Rgb(222, 212, 200);
+        const Vec3 white = (female ? Rgb(232, 224, 212) : Rgb(206, 196, 184)) * face.whites;
         eye.paint = [centre, look, iris, white](const Vec3& p) {
             const float c = Dot(Normalize(p - centre), look);
             if (c > 0.972f) return Vec3(0.008f, 0.008f, 0.008f);
@@ -545,19 +550,43 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         s.E({1.8f, 3.6f, 9.6f}, {5.4f, 4.4f, 2.6f}, hairM, 1.6f, Mat3::RotateY(0.3f) * Mat3::RotateX(0.25f));
         break;
     case HairStyle::Afro:
-        s.E({0, -1.6f, 5.2f}, {10.0f * hk, 11.2f, 9.8f}, hairM, 1.0f);
+        s.E({0, -2.2f, 5.8f}, {10.0f * hk, 11.0f, 9.8f}, hairM, 1.0f);
         for (int k = 0; k < 40; ++k) {
             // Tufts round the outside break its line.
             const float u = render3d::Hash3(k, 7, 13), v = render3d::Hash3(k, 9, 13);
             const float az = 6.2831853f * u, el = -0.2f + 1.6f * v;
             const Vec3 dir{std::cos(az) * std::cos(el), std::sin(az) * std::cos(el), std::sin(el)};
             if (dir.y > 0.55f && dir.z < 0.5f) continue;
-            s.S(Vec3(0, -1.6f, 5.2f) + Vec3(dir.x * 9.6f * hk, dir.y * 10.8f, dir.z * 9.4f), 2.0f, hairM, 1.2f);
+            s.S(Vec3(0, -2.2f, 5.8f) + Vec3(dir.x * 9.6f * hk, dir.y * 10.6f, dir.z * 9.4f), 1.5f + render3d::Hash3(k, 11, 13), hairM, 1.2f);
+        }
+        for (int k = 0; k < 90; ++k) {
+            // Small curls over the tufts, some standing out further: a soft, broken edge.
+            const float u = render3d::Hash3(k, 17, 19), v = render3d::Hash3(k, 19, 19);
+            const float az = 6.2831853f * u, el = -0.15f + 1.65f * v;
+            const Vec3 dir{std::cos(az) * std::cos(el), std::sin(az) * std::cos(el), std::sin(el)};
+            if (dir.y > 0.6f && dir.z < 0.25f) continue;
+            const float out = 0.93f + 0.1f * render3d::Hash3(k, 23, 19);
+            s.S(Vec3(0, -2.2f, 5.8f) + Vec3(dir.x * 10.8f * hk, dir.y * 11.6f, dir.z * 10.4f) * out, 0.7f + 0.5f * render3d::Hash3(k, 29, 19),
+                hairM, 0.6f);
         }
         break;
     case HairStyle::HighTop:
+        // A flat-topped block over faded sides, its faces a mat of tight coils that break
+        // its outline.
         s.E({0, -1.6f, 3.3f}, {7.7f * hk, 9.8f, 9.3f}, hairM, 0.4f);
-        s.B({0, -1.0f, 11.0f}, {6.6f * hk, 8.0f, 4.4f}, 2.4f, hairM, 1.5f);
+        s.B({0, -1.2f, 10.4f}, {6.0f * hk, 7.4f, 4.3f}, 2.6f, hairM, 1.8f);
+        for (int k = 0; k < 72; ++k) {
+            const float u = render3d::Hash3(k, 21, 5) * 2 - 1, v = render3d::Hash3(k, 23, 5) * 2 - 1;
+            const float where = render3d::Hash3(k, 27, 5);
+            Vec3 at;
+            if (where < 0.4f)
+                at = Vec3(u * 5.4f * hk, -1.2f + v * 6.8f, 14.4f);  // the top
+            else if (where < 0.75f)
+                at = Vec3(u * 5.6f * hk, 5.9f, 10.6f + v * 3.6f);   // the front
+            else
+                at = Vec3((u < 0 ? -1.f : 1.f) * 5.7f * hk, -1.2f + v * 6.6f, 10.6f + std::fabs(u) * 3.6f);  // a side
+            s.S(at, 0.75f + 0.45f * render3d::Hash3(k, 29, 5), hairM, 0.6f);
+        }
         break;
     case HairStyle::Mohawk:
         for (int k = 0; k < 13; ++k) {
@@ -583,14 +612,16 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         break;
     case HairStyle::Twists:
         s.E({0, -1.6f, 3.4f}, {7.8f * hk, 9.9f, 9.4f}, hairM, 0.5f);
-        for (int k = 0; k < 46; ++k) {
-            // Short twists standing out all over the top.
+        for (int k = 0; k < 64; ++k) {
+            // Short, thick twists standing out all over the top, their ends drooping.
             const float u = render3d::Hash3(k, 3, 11), v = render3d::Hash3(k, 5, 11);
-            const float az = 6.2831853f * u, el = 0.25f + 1.2f * v;
+            const float az = 6.2831853f * u, el = 0.2f + 1.3f * v;
             const Vec3 dir{std::cos(az) * std::cos(el), std::sin(az) * std::cos(el), std::sin(el)};
-            if (dir.y > 0.75f && dir.z < 0.45f) continue;  // not over the face
-            const Vec3 at = Vec3(0, -1.2f, 2.8f) + Vec3(dir.x * 7.6f, dir.y * 9.8f, dir.z * 9.4f);
-            s.E(at + dir * 0.8f, {0.8f, 2.0f, 0.8f}, hairM, 0.5f, Frame{AlongAxis(dir, Vec3(0, 0, 1)), Vec3()}.ToLocal());
+            if (dir.y > 0.7f && dir.z < 0.5f) continue;  // not over the face
+            const Vec3 at = Vec3(0, -1.2f, 2.8f) + Vec3(dir.x * 7.4f * hk, dir.y * 9.6f, dir.z * 9.2f);
+            const float length = 1.6f + 0.9f * render3d::Hash3(k, 7, 11);
+            const Vec3 end = at + Normalize(dir + Vec3(0, 0, -0.35f)) * length;
+            s.C(at, end, 0.9f, 0.7f, hairM, 0.45f);
         }
         break;
     case HairStyle::Shaved:
@@ -929,7 +960,7 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
             c.E({9.2f * sx, 10.2f, 10.4f}, {0.75f, 0.45f, 0.7f}, areola, 0.5f);
         }
         // Neck, thick on a fighter, with the cords from behind the ears to the breastbone.
-        n.C({0, 0, -1.0f}, {0, 1.2f, 13.5f}, 6.4f * bulk, 5.7f, skin, 3.5f);
+        n.C({0, 0, -1.0f}, {0, 1.2f, 13.5f}, 6.8f * bulk, 6.0f, skin, 3.5f);
         for (int side = -1; side <= 1; side += 2) {
             const float sx = static_cast<float>(side);
             scene.Capsule(j.head.Point({4.6f * sx, -2.2f, -5.0f}), chest.Point({1.4f * sx, 6.8f, 24.5f}), 0.95f, 1.15f, skin, 2.0f);

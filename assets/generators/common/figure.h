@@ -61,6 +61,7 @@ struct Face {
     float earSize = 1;
     float size = 1;
     float shine = 1;        // the skin's gloss: 1 sweat under the ring lamps, less for a matt face
+    float whites = 1;       // brightness of the whites of the eyes, under a brighter exposure
     bool female = false;    // a softer jaw and brow, lashes, lipstick and eye shadow
     Vec3 eyeShadow, lipstick;
     // Marks of the trade.

@@ -40,8 +40,8 @@ figure::Face FaceOf(const Traits& t, int number)
     // The painted traits, widened so that no two of the 38 share a face.
     f.width = Span(t.headWidth, 48, 54, 0.92f, 1.08f);
     f.length = Span(t.faceLength, 126, 138, 0.88f, 1.04f);
-    f.cheek = Span(t.cheek, 0.95, 1.06, 0.85f, 1.3f);
-    f.jaw = Span(t.jaw, 0.84, 0.97, 0.86f, 1.2f);
+    f.cheek = Span(t.cheek, 0.95, 1.06, 0.9f, 1.18f);
+    f.jaw = Span(t.jaw, 0.84, 0.97, 0.92f, 1.12f);
     f.chin = Span(t.chin, 0.38, 0.58, 0.78f, 1.3f);
     f.eyeSize = Span(t.eyeSize, 0.95, 1.15, 0.9f, 1.2f);
     f.eyeOpen = Span(t.eyeOpen, 0.3, 0.5, 0.82f, 1.15f);
@@ -88,7 +88,7 @@ void Strip(render3d::Scene& scene, const figure::Frame& chest, const std::vector
 void AddWear(render3d::Scene& scene, const Traits& t, const figure::Joints& j, float bulk)
 {
     if (t.wear == Wear::Bare) return;
-    Material cloth = render3d::Surface(Linear(t.cloth), Linear(Scale(t.cloth, 0.7)), t.wear == Wear::Robe ? Texture::Satin : Texture::Fabric, t.wear == Wear::Robe ? 0.9f : 0.08f, t.wear == Wear::Robe ? 30 : 6, t.wear == Wear::Robe ? 0.6f : 0.3f);
+    Material cloth = render3d::Surface(Linear(t.cloth), Linear(Scale(t.cloth, 0.7)), t.wear == Wear::Robe ? Texture::Satin : Texture::Fabric, t.wear == Wear::Robe ? 0.4f : 0.08f, t.wear == Wear::Robe ? 18 : 6, t.wear == Wear::Robe ? 0.35f : 0.3f);
     cloth.textureScale = t.wear == Wear::Towel ? 3.f : 1.f;
     cloth.ink = 2;
     const int clothM = scene.AddMaterial(cloth);
@@ -234,8 +234,17 @@ Image PaintPortrait(const Traits& t, int number)
 {
     render3d::Scene scene;
     scene.blendReach = 1;
+    // Exposed for his face, as a photographer exposes for the skin: a dark man is lit up
+    // until his features read, and still stays darker than a fair one. Black hair and the
+    // whites of his eyes must not brighten with it.
+    const Vec3 albedo = Linear(t.skin);
+    const float skinLight = 0.3f * albedo.x + 0.59f * albedo.y + 0.11f * albedo.z;
+    const float exposure = std::clamp(std::pow(0.45f / skinLight, 0.4f), 1.f, 2.6f);
     figure::Boxer boxer = figure::BlueBoxer();
     boxer.face = FaceOf(t, number);
+    boxer.face.hair = boxer.face.hair * std::pow(exposure, -0.7f);
+    boxer.face.beardColour = boxer.face.beardColour * std::pow(exposure, -0.7f);
+    boxer.face.whites = std::pow(exposure, -0.6f);
     boxer.face.shine = 0.35f;
     boxer.sweat = 0.3f;
     boxer.bulk = Span(t.shoulders, 112, 130, 0.95f, 1.1f);
@@ -262,8 +271,8 @@ Image PaintPortrait(const Traits& t, int number)
     // Tall hair takes a little more of the picture.
     const bool tall = t.hairStyle == Hair::HighTop || t.hairStyle == Hair::Mohawk || t.hairStyle == Hair::Afro ||
                       t.hairStyle == Hair::Twists;
-    cam.focal = distance / (tall ? 26.0f : 24.0f);
-    cam.centreY = 0.49f;
+    cam.focal = distance / (tall ? 23.5f : 21.5f);
+    cam.centreY = tall ? 0.46f : 0.47f;
     figure::AddBoxer(scene, pose, boxer, cam.position);
     AddWear(scene, t, j, boxer.bulk);
     scene.Finish();
@@ -283,11 +292,7 @@ Image PaintPortrait(const Traits& t, int number)
     st.lights = {key, rim, fill, kicker};
     st.ambient = Vec3(0.13f, 0.12f, 0.13f);
     st.ambientGround = Vec3(0.09f, 0.07f, 0.06f);
-    // Exposed for his face, as a photographer exposes for the skin: a dark man is lit up
-    // until his features read, and still stays darker than a fair one.
-    const Vec3 albedo = Linear(t.skin);
-    const float skinLight = 0.3f * albedo.x + 0.59f * albedo.y + 0.11f * albedo.z;
-    st.exposure = std::clamp(std::pow(0.45f / skinLight, 0.4f), 1.f, 2.6f);
+    st.exposure = exposure;
     render3d::Layers layers;
     const Image bust = render3d::Render(scene, cam, 256, 256, st, 4, &layers);
     Image image = Backdrop(t, number);
