@@ -336,7 +336,8 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         return 1 - 0.9f * matte;
     };
     const int skinM = AddPainted(scene, skin, 1, true);
-    Material lips = render3d::Surface(female ? face.lipstick : Mix(face.skin * Vec3(0.8f, 0.55f, 0.52f), face.lips, 0.7f), lips.color * 0.8f, Texture::Skin, female ? 0.7f : 0.18f, female ? 50 : 16);
+    const Vec3 lipColour = female ? face.lipstick : Mix(face.skin * Vec3(0.8f, 0.55f, 0.52f), face.lips, 0.7f);
+    Material lips = render3d::Surface(lipColour, lipColour * 0.8f, Texture::Skin, female ? 0.7f : 0.18f * face.shine, female ? 50 : 16);
     lips.scatter = Vec3(0.2f, 0.05f, 0.04f);
     {
         // Darker where the lips meet, the lower one catching light along its top.

@@ -85,16 +85,20 @@ void Strip(render3d::Scene& scene, const figure::Frame& chest, const std::vector
 }
 
 // What he wears over his shoulders: a towel round the neck, a satin robe or a vest.
-void AddWear(render3d::Scene& scene, const Traits& t, const figure::Joints& j, float bulk)
+// Cloth keeps its own brightness whatever the exposure for his skin.
+void AddWear(render3d::Scene& scene, const Traits& t, const figure::Joints& j, float bulk, float exposure)
 {
     if (t.wear == Wear::Bare) return;
-    Material cloth = render3d::Surface(Linear(t.cloth), Linear(Scale(t.cloth, 0.7)), t.wear == Wear::Robe ? Texture::Satin : Texture::Fabric, t.wear == Wear::Robe ? 0.4f : 0.08f, t.wear == Wear::Robe ? 18 : 6, t.wear == Wear::Robe ? 0.35f : 0.3f);
+    const float dim = 1 / exposure;
+    const bool robe = t.wear == Wear::Robe;
+    Material cloth = render3d::Surface(Linear(t.cloth) * dim, Linear(Scale(t.cloth, 0.7)) * dim, robe ? Texture::Satin : Texture::Fabric,
+                                       (robe ? 0.3f : 0.08f) * dim, robe ? 18 : 6, (robe ? 0.35f : 0.3f) * dim);
     cloth.textureScale = t.wear == Wear::Towel ? 3.f : 1.f;
     cloth.ink = 2;
     const int clothM = scene.AddMaterial(cloth);
     Material trim = cloth;
-    trim.color = Linear(t.trim);
-    trim.color2 = Linear(Scale(t.trim, 0.8));
+    trim.color = Linear(t.trim) * dim;
+    trim.color2 = Linear(Scale(t.trim, 0.8)) * dim;
     const int trimM = scene.AddMaterial(trim);
     const figure::Sculptor c{scene, j.chest};
     scene.BeginGroup();
@@ -245,8 +249,9 @@ Image PaintPortrait(const Traits& t, int number)
     boxer.face.hair = boxer.face.hair * std::pow(exposure, -0.7f);
     boxer.face.beardColour = boxer.face.beardColour * std::pow(exposure, -0.7f);
     boxer.face.whites = std::pow(exposure, -0.6f);
-    boxer.face.shine = 0.35f;
-    boxer.sweat = 0.3f;
+    // Matt skin; what shine there is must not grow with the exposure.
+    boxer.face.shine = 0.35f / std::pow(exposure, 0.8f);
+    boxer.sweat = 0.3f / std::pow(exposure, 0.8f);
     boxer.bulk = Span(t.shoulders, 112, 130, 0.95f, 1.1f);
     figure::Pose pose;
     pose.heading = 3.14159f;
@@ -274,7 +279,7 @@ Image PaintPortrait(const Traits& t, int number)
     cam.focal = distance / (tall ? 23.5f : 21.5f);
     cam.centreY = tall ? 0.46f : 0.47f;
     figure::AddBoxer(scene, pose, boxer, cam.position);
-    AddWear(scene, t, j, boxer.bulk);
+    AddWear(scene, t, j, boxer.bulk, exposure);
     scene.Finish();
     render3d::Settings st;
     st.samples = 3;
