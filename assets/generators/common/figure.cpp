@@ -121,6 +121,39 @@ Vec3 HairColour(const Vec3& hair, bool coiled, const Vec3& q)
     return Mix(hair * 0.45f, hair * 1.35f, t);
 }
 
+// Locks of a short cut laid over the skull, each an ellipsoid along the way it is combed: the
+// cut reads as hair in clumps and its edge breaks, not as a cap. Points run over the skull
+// from the front (over) toward the crown and round to the sides (across, -1..1); the comb
+// turns each lock from lying back (0) toward the picture's side (1), lift raises the front.
+struct Locks {
+    int count = 24;
+    float overFrom = 0.35f, overTo = 2.2f, across = 0.9f;
+    float length = 2.0f, width = 1.2f, thick = 0.55f;
+    float comb = 0, lift = 0, forward = 0;
+    int seed = 1;
+};
+
+void LayLocks(const Sculptor& s, const Locks& l, float hk, int material)
+{
+    const Vec3 centre{0, -1.5f, 3.0f}, radii{7.6f * hk, 9.6f, 9.1f};
+    for (int k = 0; k < l.count; ++k) {
+        const float over = l.overFrom + (l.overTo - l.overFrom) * render3d::Hash3(k, l.seed, 41);
+        const float side = l.across * (2 * render3d::Hash3(k, l.seed, 43) - 1);
+        const Vec3 unit{std::sin(side), std::cos(side) * std::cos(over), std::cos(side) * std::sin(over)};
+        const Vec3 at = centre + unit * radii;
+        const Vec3 normal = Normalize(Vec3(unit.x / radii.x, unit.y / radii.y, unit.z / radii.z));
+        // Back over the skull, or forward for a fringe, turned toward the side by the comb.
+        const Vec3 back = Normalize(Vec3(0, -std::sin(over), std::cos(over)) * (l.forward > 0 ? -1.f : 1.f));
+        Vec3 along = Normalize(back * (1 - l.comb) + Vec3(1, 0, 0) * l.comb);
+        along = Normalize(along - normal * Dot(along, normal));
+        const Vec3 acrossAxis = Normalize(Cross(normal, along));
+        const float frontness = SmoothStep(1.2f, 0.3f, over);
+        const float size = 0.8f + 0.4f * render3d::Hash3(k, l.seed, 47);
+        s.E(at + normal * (l.thick * 0.3f + l.lift * frontness), {l.width * size, l.length * size, l.thick}, material, 0.5f,
+            Mat3::FromAxes(acrossAxis, along, normal));
+    }
+}
+
 }  // namespace
 
 Mat3 Frame::ToLocal() const { return Transpose(m); }
@@ -537,7 +570,8 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     const float hk = wx;
     switch (style) {
     case HairStyle::Crop:
-        s.E({0, -1.8f, 3.5f}, {7.8f * hk, 9.85f, 9.4f}, hairM, 0.5f);
+        s.E({0, -1.9f, 3.5f}, {7.75f * hk, 9.8f, 9.35f}, hairM, 0.5f);
+        LayLocks(s, Locks{26, 0.4f, 2.0f, 0.85f, 1.9f, 1.1f, 0.5f, 0, 0, 1, 3}, hk, hairM);
         break;
     case HairStyle::Buzz:
         s.E({0, -1.45f, 3.1f}, {7.55f * hk, 9.75f, 9.3f}, hairM, 0.3f);
@@ -547,8 +581,9 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         break;
     case HairStyle::Swept:
         s.E({0, -1.8f, 3.6f}, {7.85f * hk, 9.9f, 9.5f}, hairM, 0.6f);
-        // A quiff swept up and over to one side.
-        s.E({1.8f, 3.6f, 9.6f}, {5.4f, 4.4f, 2.6f}, hairM, 1.6f, Mat3::RotateY(0.3f) * Mat3::RotateX(0.25f));
+        // A quiff swept up and over to one side, in locks.
+        s.E({1.8f, 2.6f, 9.4f}, {4.6f, 3.6f, 2.0f}, hairM, 1.6f, Mat3::RotateY(0.3f) * Mat3::RotateX(0.25f));
+        LayLocks(s, Locks{24, 0.3f, 1.7f, 0.8f, 3.2f, 1.3f, 0.8f, 0.45f, 1.0f, 0, 5}, hk, hairM);
         break;
     case HairStyle::Afro:
         s.E({0, -2.2f, 5.8f}, {10.0f * hk, 11.0f, 9.8f}, hairM, 1.0f);
@@ -592,11 +627,16 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     case HairStyle::Mohawk:
         for (int k = 0; k < 13; ++k) {
             // A fin from the forehead over the crown to the nape, tallest at the crown.
-            const float a = -0.05f + 0.22f * static_cast<float>(k);
+            const float a = 0.32f + 0.2f * static_cast<float>(k);
             const Vec3 at{0, -1.2f + 9.4f * std::cos(a), 2.5f + 8.8f * std::sin(a)};
             const Vec3 out = Normalize(at - Vec3(0, -1.2f, 2.5f));
             const float tall = 1.4f + 1.2f * std::sin(std::min(3.1f, a * 1.3f + 0.3f));
-            s.E(at + out * (tall * 0.6f), {0.8f, tall, 1.6f}, hairM, 1.2f, Frame{AlongAxis(out, Vec3(1, 0, 0)), Vec3()}.ToLocal());
+            s.E(at + out * (tall * 0.6f), {1.3f, tall, 1.6f}, hairM, 1.2f, Frame{AlongAxis(out, Vec3(1, 0, 0)), Vec3()}.ToLocal());
+            // Spikes along its ridge, leaning back.
+            const Vec3 back = Normalize(Vec3(0, -std::sin(a), std::cos(a)));
+            const float lean = render3d::Hash3(k, 31, 3) - 0.5f;
+            s.E(at + out * (tall * 1.3f) + back * 0.6f, {0.7f, 0.9f + 0.4f * tall, 0.6f}, hairM, 0.5f,
+                Frame{AlongAxis(Normalize(out + back * 0.5f + Vec3(lean * 0.4f, 0, 0)), Vec3(1, 0, 0)), Vec3()}.ToLocal());
         }
         break;
     case HairStyle::Cornrows:
