@@ -237,7 +237,7 @@ Vec3 HeadSurface(const Face& fc, const Mat3& toLocal, const Vec3& origin, float 
         float cover = 0, recede = 0;
         switch (style) {
         case HairStyle::Shaved: cover = 0.25f; break;
-        case HairStyle::Buzz: cover = 0.8f; break;
+        case HairStyle::Buzz: cover = 0.92f; break;
         case HairStyle::Crop:
         case HairStyle::Swept:
         case HairStyle::Afro:
@@ -574,7 +574,9 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         LayLocks(s, Locks{26, 0.4f, 2.0f, 0.85f, 1.9f, 1.1f, 0.5f, 0, 0, 1, 3}, hk, hairM);
         break;
     case HairStyle::Buzz:
-        s.E({0, -1.45f, 3.1f}, {7.55f * hk, 9.75f, 9.3f}, hairM, 0.3f);
+        // Cut to the scalp: only the crown stands a little proud; the rest is painted on, so
+        // no cap edge shows over the brow.
+        s.E({0, -2.6f, 3.6f}, {7.5f * hk, 9.3f, 9.0f}, hairM, 0.8f);
         break;
     case HairStyle::Receding:
         s.E({0, -2.6f, 3.2f}, {7.75f * hk, 9.6f, 9.3f}, hairM, 0.5f);
