@@ -99,7 +99,7 @@ float BeardCover(const Face& f, const Vec3& q)
     case Beard::Full:
         return std::min(1.f, std::max(whole, moustache * 1.6f)) * (1 - lips);
     case Beard::ChinStrap:
-        return std::min(1.f, jawLine * 1.4f + chin * 0.8f) * (1 - lips);
+        return std::min(1.f, jawLine * 1.8f + chin * 0.9f) * (1 - lips);
     }
     return 0;
 }
@@ -303,7 +303,8 @@ Vec3 HeadSurface(const Face& fc, const Mat3& toLocal, const Vec3& origin, float 
         // Old scars, a fresh cut, a bruise, a puffed eye.
         if (fc.scar) {
             const float d = SegmentDistance(q, Vec3(1.8f, 9.6f, 3.6f), Vec3(4.6f, 9.0f, 1.9f));
-            c = Mix(c, Mix(c, Vec3(0.75f, 0.5f, 0.46f), 0.6f) * 1.1f, 0.8f * SmoothStep(0.3f, 0.1f, d));
+            // Scar tissue is paler and pinker than the skin round it, whatever its tone.
+            c = Mix(c, Vec3(c.x * 1.4f + 0.05f, c.y * 1.2f + 0.02f, c.z * 1.2f + 0.02f), 0.85f * SmoothStep(0.32f, 0.1f, d));
         }
         if (fc.cut) {
             const float d = SegmentDistance(q, Vec3(-2.2f, 9.6f, 3.3f), Vec3(-4.4f, 9.1f, 2.9f));
@@ -311,11 +312,12 @@ Vec3 HeadSurface(const Face& fc, const Mat3& toLocal, const Vec3& origin, float 
         }
         if (fc.bruise) {
             const float d2 = (q.x + 3.8f) * (q.x + 3.8f) + (q.z + 2.2f) * (q.z + 2.2f) * 1.4f;
-            c = Mix(c, Vec3(0.22f, 0.07f, 0.14f) + fc.skin * 0.2f, 0.5f * Gauss(d2, 1.8f) * front);
+            // Bruises darken the skin toward purple, on a dark face as on a fair one.
+            c = Mix(c, c * Vec3(0.55f, 0.3f, 0.5f) + Vec3(0.02f, 0.004f, 0.012f), 0.55f * Gauss(d2, 1.8f) * front);
         }
         if (fc.swollen != 0) {
             const float ex = q.x - 3.2f * static_cast<float>(fc.swollen);
-            c = Mix(c, Vec3(0.3f, 0.08f, 0.14f) + fc.skin * 0.15f, 0.5f * Gauss(ex * ex + (q.z - 0.4f) * (q.z - 0.4f), 2.f) * front);
+            c = Mix(c, c * Vec3(0.7f, 0.35f, 0.55f) + Vec3(0.025f, 0.004f, 0.012f), 0.55f * Gauss(ex * ex + (q.z - 0.4f) * (q.z - 0.4f), 2.f) * front);
         }
         if (hurt > 0) {
             // A swollen, purple eye; a red, bloodied nose; a cut over the left brow.
