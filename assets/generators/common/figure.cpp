@@ -572,8 +572,13 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     const float hk = wx;
     switch (style) {
     case HairStyle::Crop:
-        s.E({0, -1.9f, 3.5f}, {7.75f * hk, 9.8f, 9.35f}, hairM, 0.5f);
-        LayLocks(s, Locks{26, 0.4f, 2.0f, 0.85f, 1.9f, 1.1f, 0.5f, 0, 0, 1, 3}, hk, hairM);
+        if (face.coiled) {
+            // Tight curls cut short sit as an even nap, set back from the painted hairline.
+            s.E({0, -2.3f, 3.8f}, {7.7f * hk, 9.6f, 9.3f}, hairM, 1.0f);
+        } else {
+            s.E({0, -1.9f, 3.5f}, {7.75f * hk, 9.8f, 9.35f}, hairM, 0.5f);
+            LayLocks(s, Locks{26, 0.4f, 2.0f, 0.85f, 1.9f, 1.1f, 0.5f, 0, 0, 1, 3}, hk, hairM);
+        }
         break;
     case HairStyle::Buzz:
         // Cut to the scalp: only the crown stands a little proud; the rest is painted on, so
