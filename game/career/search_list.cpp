@@ -47,11 +47,12 @@ struct SortEntry {
 uint64_t NameKey(const char* name)
 {
     uint64_t head = 0;
-    int k = 0;
-    for (; k < 8 && name[k] != '\0'; ++k)
-        head = head << 8 | static_cast<unsigned char>(name[k]);
-    // An empty surname is all zeros; a shift by the whole 64 bits would be undefined.
-    return k == 0 ? 0 : head << (8 * (8 - k));
+    for (int k = 0; k < 8; ++k) {
+        head <<= 8;
+        if (*name != '\0')
+            head |= static_cast<unsigned char>(*name++);
+    }
+    return head;
 }
 
 uint64_t SkillKey(float skill)

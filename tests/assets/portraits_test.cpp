@@ -86,4 +86,20 @@ TEST(Portraits, ReproducibleDistinctAndFitTheirNations)
     fs::remove_all(second);
 }
 
+// The boxers screen shows a portrait as it is: a face must read on every skin, so the middle
+// of the face (brows to mouth) is lit above a dark lump and below a blown-out white.
+TEST(Portraits, EveryFaceIsLitToRead)
+{
+    for (int n = 1; n <= 38; ++n) {
+        const std::string name = PortraitName(n);
+        DecodedImage image;
+        std::string error;
+        ASSERT_TRUE(DecodeImageFile(std::string(PUGNARA_DIST_DIR) + "/" + name, image, &error)) << name << ": " << error;
+        ASSERT_EQ(image.width, 256) << name;
+        const double face = MeanLevel(image, 104, 72, 152, 128);
+        EXPECT_GT(face, 62) << name << " reads as a dark lump";
+        EXPECT_LT(face, 200) << name << " is blown out";
+    }
+}
+
 }  // namespace

@@ -99,9 +99,59 @@ float BeardCover(const Face& f, const Vec3& q)
     case Beard::Full:
         return std::min(1.f, std::max(whole, moustache * 1.6f)) * (1 - lips);
     case Beard::ChinStrap:
-        return std::min(1.f, jawLine * 1.4f + chin * 0.8f) * (1 - lips);
+        return std::min(1.f, jawLine * 1.8f + chin * 0.9f) * (1 - lips);
     }
     return 0;
+}
+
+// Where the eyes sit in the head's frame (the left one; the right mirrors it), and how far
+// their lids open: the sculpted cut and the painted lash line both follow these.
+Vec3 EyeCentre(const Face& f) { return f.female ? Vec3(3.2f, 7.3f, 0.0f) : Vec3(3.25f, 7.3f, -0.1f); }
+float EyeOpening(const Face& f) { return (f.female ? 0.9f : 0.63f) * f.eyeOpen; }
+
+// Hair of this colour at a point of the head (q in the head's frame): strands combed back
+// over the skull, or tight coils, in clumps that catch the light and shadows between them.
+// The painted short cuts, the beards and the sculpted hair all take it, so that where a
+// sculpted cut meets the painted scalp no seam shows.
+Vec3 HairColour(const Vec3& hair, bool coiled, const Vec3& q)
+{
+    const float strands = coiled ? render3d::Noise3(q * 3.4f) : render3d::Noise3(Vec3(q.x * 5.0f, q.y * 0.8f + q.z * 0.5f, q.z * 5.0f));
+    const float clumps = render3d::Fbm(q * 0.8f + Vec3(3.1f, 7.7f, 1.3f), 2);
+    const float t = SmoothStep(0.15f, 0.85f, 0.55f * strands + 0.45f * clumps);
+    return Mix(hair * 0.45f, hair * 1.35f, t);
+}
+
+// Locks of a short cut laid over the skull, each an ellipsoid along the way it is combed: the
+// cut reads as hair in clumps and its edge breaks, not as a cap. Points run over the skull
+// from the front (over) toward the crown and round to the sides (across, -1..1); the comb
+// turns each lock from lying back (0) toward the picture's side (1), lift raises the front.
+struct Locks {
+    int count = 24;
+    float overFrom = 0.35f, overTo = 2.2f, across = 0.9f;
+    float length = 2.0f, width = 1.2f, thick = 0.55f;
+    float comb = 0, lift = 0, forward = 0;
+    int seed = 1;
+};
+
+void LayLocks(const Sculptor& s, const Locks& l, float hk, int material)
+{
+    const Vec3 centre{0, -1.5f, 3.0f}, radii{7.6f * hk, 9.6f, 9.1f};
+    for (int k = 0; k < l.count; ++k) {
+        const float over = l.overFrom + (l.overTo - l.overFrom) * render3d::Hash3(k, l.seed, 41);
+        const float side = l.across * (2 * render3d::Hash3(k, l.seed, 43) - 1);
+        const Vec3 unit{std::sin(side), std::cos(side) * std::cos(over), std::cos(side) * std::sin(over)};
+        const Vec3 at = centre + unit * radii;
+        const Vec3 normal = Normalize(Vec3(unit.x / radii.x, unit.y / radii.y, unit.z / radii.z));
+        // Back over the skull, or forward for a fringe, turned toward the side by the comb.
+        const Vec3 back = Normalize(Vec3(0, -std::sin(over), std::cos(over)) * (l.forward > 0 ? -1.f : 1.f));
+        Vec3 along = Normalize(back * (1 - l.comb) + Vec3(1, 0, 0) * l.comb);
+        along = Normalize(along - normal * Dot(along, normal));
+        const Vec3 acrossAxis = Normalize(Cross(normal, along));
+        const float frontness = SmoothStep(1.2f, 0.3f, over);
+        const float size = 0.8f + 0.4f * render3d::Hash3(k, l.seed, 47);
+        s.E(at + normal * (l.thick * 0.3f + l.lift * frontness), {l.width * size, l.length * size, l.thick}, material, 0.5f,
+            Mat3::FromAxes(acrossAxis, along, normal));
+    }
 }
 
 }  // namespace
@@ -187,7 +237,7 @@ Vec3 HeadSurface(const Face& fc, const Mat3& toLocal, const Vec3& origin, float 
         float cover = 0, recede = 0;
         switch (style) {
         case HairStyle::Shaved: cover = 0.25f; break;
-        case HairStyle::Buzz: cover = 0.8f; break;
+        case HairStyle::Buzz: cover = 0.92f; break;
         case HairStyle::Crop:
         case HairStyle::Swept:
         case HairStyle::Afro:
@@ -202,10 +252,11 @@ Vec3 HeadSurface(const Face& fc, const Mat3& toLocal, const Vec3& origin, float 
         if (cover > 0) {
             float line = HairlineZ(q.x, q.y, recede);
             if (ax > 5.8f && q.y > -1.5f && q.y < 1.6f) line = std::min(line, -1.6f);
-            const float dots = render3d::Noise3(p * 5.5f);
-            const float inside = SmoothStep(line - 0.4f, line + 0.5f, q.z);
-            c = Mix(c, Mix(fc.hair, c, 0.25f * dots), cover * inside);
-            matte = std::max(matte, 0.7f * cover * inside);
+            // A soft, ragged hairline: hairs thin out over a finger's width.
+            line += 0.9f * (render3d::Noise3(q * 2.3f) - 0.5f);
+            const float inside = SmoothStep(line - 0.5f, line + 0.6f, q.z);
+            c = Mix(c, HairColour(fc.hair, fc.coiled, q), cover * inside);
+            matte = std::max(matte, 0.8f * cover * inside);
         }
         if (style == HairStyle::Bald) {
             // What is left: a fringe round the back and over the ears.
@@ -228,29 +279,32 @@ Vec3 HeadSurface(const Face& fc, const Mat3& toLocal, const Vec3& origin, float 
         }
         if (area > 0) {
             // A beard reads darker than the hair on the head, and the skin shows through its edge.
-            const Vec3 hairs = Mix(fc.beardColour, Vec3(0.03f, 0.02f, 0.015f), 0.3f) * (0.75f + 0.35f * dots);
+            const Vec3 hairs = HairColour(fc.beardColour, fc.coiled, q) * 0.85f;
             c = Mix(c, hairs, std::min(1.f, area * (0.7f + 0.45f * dots)));
             matte = std::max(matte, std::min(1.f, area));
         }
         {
             // The dark line of the lashes along the upper lid's edge draws the eye's shape, as a
             // painter draws it; hers are heavier, with shadow on the lids.
-            const float ex = ax - 3.2f;
+            const Vec3 eye = EyeCentre(fc);
+            const float ex = ax - eye.x, ez = q.z - eye.z;
             if (female) {
                 const float lid = Gauss(ex * ex + (q.z - 0.9f) * (q.z - 0.9f) * 1.6f, 1.25f) * SmoothStep(6.8f, 8.2f, q.y);
                 c = Mix(c, fc.eyeShadow, 0.55f * lid);
             }
-            const float open = (female ? 0.9f : 0.8f) * fc.eyeOpen * (1 - 0.35f * fc.squint);
-            const float edge = 0.47f * open * std::sqrt(std::max(0.f, 1 - ex * ex / 2.6f)) + 0.02f;
+            const float open = EyeOpening(fc) * (1 - 0.35f * fc.squint);
+            const float reach = female ? 2.6f : 3.0f;
+            const float edge = 0.47f * open * std::sqrt(std::max(0.f, 1 - ex * ex / reach)) + 0.02f;
             const float width = female ? 0.3f : 0.2f;
-            const float lashes = SmoothStep(width, 0.0f, std::fabs(q.z - edge - 0.12f)) * SmoothStep(1.75f, 1.2f, std::fabs(ex)) *
-                                 SmoothStep(7.8f, 8.6f, q.y);
-            c = Mix(c, Vec3(0.01f, 0.008f, 0.008f), std::min(1.f, lashes * (female ? 1.4f : 0.8f)));
+            const float lashes = SmoothStep(width, 0.0f, std::fabs(ez - edge - 0.12f)) *
+                                 SmoothStep(female ? 1.75f : 1.85f, female ? 1.2f : 1.3f, std::fabs(ex)) * SmoothStep(7.8f, 8.6f, q.y);
+            c = Mix(c, Vec3(0.01f, 0.008f, 0.008f), std::min(1.f, lashes * (female ? 1.4f : 1.0f)));
         }
         // Old scars, a fresh cut, a bruise, a puffed eye.
         if (fc.scar) {
             const float d = SegmentDistance(q, Vec3(1.8f, 9.6f, 3.6f), Vec3(4.6f, 9.0f, 1.9f));
-            c = Mix(c, Mix(c, Vec3(0.75f, 0.5f, 0.46f), 0.6f) * 1.1f, 0.8f * SmoothStep(0.3f, 0.1f, d));
+            // Scar tissue is paler and pinker than the skin round it, whatever its tone.
+            c = Mix(c, Vec3(c.x * 1.4f + 0.05f, c.y * 1.2f + 0.02f, c.z * 1.2f + 0.02f), 0.85f * SmoothStep(0.32f, 0.1f, d));
         }
         if (fc.cut) {
             const float d = SegmentDistance(q, Vec3(-2.2f, 9.6f, 3.3f), Vec3(-4.4f, 9.1f, 2.9f));
@@ -258,11 +312,12 @@ Vec3 HeadSurface(const Face& fc, const Mat3& toLocal, const Vec3& origin, float 
         }
         if (fc.bruise) {
             const float d2 = (q.x + 3.8f) * (q.x + 3.8f) + (q.z + 2.2f) * (q.z + 2.2f) * 1.4f;
-            c = Mix(c, Vec3(0.22f, 0.07f, 0.14f) + fc.skin * 0.2f, 0.5f * Gauss(d2, 1.8f) * front);
+            // Bruises darken the skin toward purple, on a dark face as on a fair one.
+            c = Mix(c, c * Vec3(0.55f, 0.3f, 0.5f) + Vec3(0.02f, 0.004f, 0.012f), 0.55f * Gauss(d2, 1.8f) * front);
         }
         if (fc.swollen != 0) {
             const float ex = q.x - 3.2f * static_cast<float>(fc.swollen);
-            c = Mix(c, Vec3(0.3f, 0.08f, 0.14f) + fc.skin * 0.15f, 0.5f * Gauss(ex * ex + (q.z - 0.4f) * (q.z - 0.4f), 2.f) * front);
+            c = Mix(c, c * Vec3(0.7f, 0.35f, 0.55f) + Vec3(0.025f, 0.004f, 0.012f), 0.55f * Gauss(ex * ex + (q.z - 0.4f) * (q.z - 0.4f), 2.f) * front);
         }
         if (hurt > 0) {
             // A swollen, purple eye; a red, bloodied nose; a cut over the left brow.
@@ -301,8 +356,9 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     // Skin, with what is painted on it rather than sculpted: brows, a short cut, a beard,
     // the flush of the cheeks, scars, bruises and blood.
     Material skin;
-    skin.specular = female ? 0.18f : 0.2f;
-    skin.shininess = female ? 20 : 34;
+    skin.specular = (female ? 0.18f : 0.2f) * face.shine;
+    // Matt skin spreads what shine it has: a broad soft light, not a hot spot.
+    skin.shininess = (female ? 20.f : 34.f) * (0.35f + 0.65f * face.shine);
     skin.sheen = 0.18f;
     skin.scatter = female ? Vec3(0.32f, 0.1f, 0.06f) : Vec3(0.26f, 0.08f, 0.05f);
     skin.paint = [face, toLocal, origin, hurt, size](const Vec3& p) {
@@ -315,7 +371,8 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         return 1 - 0.9f * matte;
     };
     const int skinM = AddPainted(scene, skin, 1, true);
-    Material lips = render3d::Surface(female ? face.lipstick : Mix(face.skin * Vec3(0.8f, 0.55f, 0.52f), face.lips, 0.7f), lips.color * 0.8f, Texture::Skin, female ? 0.7f : 0.18f, female ? 50 : 16);
+    const Vec3 lipColour = female ? face.lipstick : Mix(face.skin * Vec3(0.8f, 0.55f, 0.52f), face.lips, 0.7f);
+    Material lips = render3d::Surface(lipColour, lipColour * 0.8f, Texture::Skin, female ? 0.7f : 0.18f * face.shine, female ? 50 : 16);
     lips.scatter = Vec3(0.2f, 0.05f, 0.04f);
     {
         // Darker where the lips meet, the lower one catching light along its top.
@@ -334,9 +391,27 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         };
     }
     const int lipM = AddPainted(scene, lips, 1, true);
-    Material hair = render3d::Surface(face.hair, face.hair * 0.45f, Texture::Hair, 0.35f, 18, 0.2f);
-    hair.textureScale = style == HairStyle::Afro || style == HairStyle::Twists ? 5.0f : 2.5f;
+    // Hair takes little shine, and that spread wide: a sheen, never a plastic highlight.
+    // Dark hair takes least: on black hair a white shine would turn it grey.
+    const float hairValue = Clamp01((face.hair.x + face.hair.y + face.hair.z) * 3);
+    Material hair = render3d::Surface(face.hair, face.hair * 0.45f, Texture::None, 0.04f + 0.08f * hairValue, 9, 0.14f);
+    {
+        const Vec3 colour = face.hair;
+        const bool coiled = face.coiled || style == HairStyle::Afro || style == HairStyle::Twists || style == HairStyle::HighTop;
+        hair.paint = [colour, coiled, toLocal, origin, size](const Vec3& p) {
+            return HairColour(colour, coiled, toLocal.Apply(p - origin) / size);
+        };
+    }
     const int hairM = AddPainted(scene, hair, 1, true);
+    Material beardMat = hair;
+    {
+        const Vec3 colour = face.beardColour;
+        const bool coiled = face.coiled;
+        beardMat.paint = [colour, coiled, toLocal, origin, size](const Vec3& p) {
+            return HairColour(colour, coiled, toLocal.Apply(p - origin) / size) * 0.85f;
+        };
+    }
+    const int beardM = AddPainted(scene, beardMat, 1, true);
     Material mouth;
     mouth.color = Rgb(60, 14, 16);
     mouth.specular = 0.2f;
@@ -353,17 +428,29 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     // A woman's face is shorter below the eyes, her mouth smaller.
     const float lz = face.length * (female ? 0.88f : 1.f), mw = face.mouthWidth * (female ? 0.86f : 1.f);
     auto L = [lz](const Vec3& v) { return Vec3(v.x, v.y, v.z < 0 ? v.z * lz : v.z); };
-    // Skull, the egg of the face under it, forehead and the ridge of the brow.
+    // Skull, the egg of the face under it, forehead and the ridge of the brow. A fighter's
+    // face is broad through the cheekbones and square at the jaw; the brow stands out only
+    // a little, so that it shades the eyes without swallowing them.
+    const bool man = !female;
     s.E({0, -1.2f, 2.5f}, {7.5f * wx, 9.6f, 8.9f}, skinM, 0);
-    s.E(L({0, 2.6f, -3.6f}), {6.4f * jw * wx, 6.6f, 7.0f * lz}, skinM, 4.0f);
+    if (man)
+        s.E(L({0, 2.6f, -3.0f}), {6.2f * wx, 6.6f, 7.2f * lz}, skinM, 4.0f);
+    else
+        s.E(L({0, 2.6f, -3.6f}), {6.4f * jw * wx, 6.6f, 7.0f * lz}, skinM, 4.0f);
     s.E({0, 3.8f, 4.6f}, {6.0f * wx, 5.6f, 5.6f}, skinM, 2.5f);
-    s.E({0, 7.8f, 2.2f - 0.3f * face.browLow}, {5.8f * wx, 1.75f * br + 0.1f, 1.2f * br + 0.15f}, skinM, 1.8f);
+    if (man)
+        s.E({0, 7.5f, 2.4f - 0.3f * face.browLow}, {5.6f * wx, 1.5f * br + 0.1f, 1.0f * br + 0.15f}, skinM, 1.8f);
+    else
+        s.E({0, 7.8f, 2.2f - 0.3f * face.browLow}, {5.8f * wx, 1.75f * br + 0.1f, 1.2f * br + 0.15f}, skinM, 1.8f);
     if (swell > 0) s.E({3.2f, 8.2f, 2.3f}, {2.2f, 0.9f + 0.5f * swell, 1.0f + swell * 0.3f}, skinM, 1.4f);
     if (face.swollen != 0) s.E({3.2f * static_cast<float>(face.swollen), 8.0f, 1.6f}, {2.2f, 1.2f, 1.2f}, skinM, 1.6f);
     // Cheekbones; the left one puffs up when hurt.
     for (int side = -1; side <= 1; side += 2) {
         const float sx = static_cast<float>(side);
-        s.E({4.9f * sx * wx, 4.8f, -1.0f}, {1.8f * face.cheek, 2.2f, 1.15f}, skinM, 3.5f);
+        if (man)
+            s.E({4.9f * sx * wx, 4.9f, -1.1f}, {1.9f * face.cheek, 2.4f, 1.3f}, skinM, 3.0f);
+        else
+            s.E({4.9f * sx * wx, 4.8f, -1.0f}, {1.8f * face.cheek, 2.2f, 1.15f}, skinM, 3.5f);
     }
     if (swell > 0) s.E({3.9f, 6.6f, -1.7f}, {1.9f, 1.7f + swell * 0.6f, 1.4f}, skinM, 1.5f);
     if (female) {
@@ -375,12 +462,28 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     s.E(L({0, 6.5f, -6.1f}), {3.9f, 3.1f, 3.3f}, skinM, 2.4f);
     for (int side = -1; side <= 1; side += 2) {
         const float sx = static_cast<float>(side);
-        s.C(L({5.6f * sx * jw * wx, -1.3f, -6.6f}), L({2.6f * sx, 6.3f, -9.6f}), 1.05f, 1.25f, skinM, 3.0f);
+        if (man) {
+            // The angle of the jaw under the ear, and its line forward to a square chin.
+            s.C(L({5.4f * sx * jw * wx, -0.6f, -6.9f}), L({2.9f * sx, 6.5f, -9.9f}), 1.4f, 1.4f, skinM, 3.0f);
+            // The chewing muscle fills the cheek from the cheekbone down to the jaw's angle,
+            // so the side of the face runs straight instead of hollowing over a bulge.
+            s.E(L({5.3f * sx * wx, 1.6f, -4.4f}), {1.3f, 2.6f, 2.6f}, skinM, 2.5f);
+        } else {
+            s.C(L({5.6f * sx * jw * wx, -1.3f, -6.6f}), L({2.6f * sx, 6.3f, -9.6f}), 1.05f, 1.25f, skinM, 3.0f);
+        }
     }
-    s.S(L({0, 7.4f, -9.6f}), 2.05f * face.chin, skinM, 2.2f);
+    if (man)
+        s.E(L({0, 7.3f, -9.8f}), {2.6f * face.chin, 1.95f, 2.0f * face.chin}, skinM, 2.2f);
+    else
+        s.S(L({0, 7.4f, -9.6f}), 2.05f * face.chin, skinM, 2.2f);
     // Nose: bridge, tip, wings; a broken one sits crooked.
-    const float nl = face.noseLength, nw = face.noseWidth * (female ? 0.85f : 1.f), crook = face.noseCrook;
-    s.C({0, 8.6f, 0.2f}, L({crook, 10.2f, -3.3f * nl}), 0.7f * nw, 0.98f * nw, skinM, 1.2f);
+    // His nose widths are kept in proportion: a broad nose, not a clown's.
+    const float nl = face.noseLength, nw = female ? face.noseWidth * 0.85f : std::pow(face.noseWidth, 0.6f), crook = face.noseCrook;
+    // His bridge starts high between the eyes and stands clear of the brow.
+    if (man)
+        s.C({0, 8.9f, 0.7f}, L({crook, 10.25f, -3.3f * nl}), 0.62f * nw, 0.95f * nw, skinM, 1.1f);
+    else
+        s.C({0, 8.6f, 0.2f}, L({crook, 10.2f, -3.3f * nl}), 0.7f * nw, 0.98f * nw, skinM, 1.2f);
     s.S(L({crook * 0.9f, 10.35f, -4.1f * nl}), 1.12f * nw, skinM, 0.9f);
     for (int side = -1; side <= 1; side += 2) {
         const float sx = static_cast<float>(side);
@@ -429,16 +532,17 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     // after the cut so that it stays whole; it looks at the gaze point.
     for (int side = -1; side <= 1; side += 2) {
         const float sx = static_cast<float>(side);
-        const Vec3 local{3.2f * sx, female ? 7.3f : 7.1f, 0.0f};
-        const float ball = (female ? 1.36f : 1.32f) * std::sqrt(face.eyeSize);
+        // His eyes sit a little forward under the brow, large enough to show their whites.
+        const Vec3 local = EyeCentre(face) * Vec3(sx, 1, 1);
+        const float ball = (female ? 1.36f : 1.34f) * std::sqrt(face.eyeSize);
         s.S(local, ball + 0.13f, skinM, 0.5f);
         // A single lid (little crease) sits fuller over the eye.
         if (face.crease < 0.6f) s.E(local + Vec3(0, 0.5f, 1.2f), {1.6f, 0.9f, 0.5f}, skinM, 0.6f);
         const bool puffed = face.swollen == side;
         const float closed = std::max({face.eyesClosed, sx > 0 ? (face.damage == 2 ? 0.55f : 0.2f * hurt) : 0.f, puffed ? 0.5f : 0.f});
-        const float opening = (female ? 0.9f : 0.8f) * face.eyeOpen * (1 - closed) * (1 - 0.35f * face.squint);
+        const float opening = EyeOpening(face) * (1 - closed) * (1 - 0.35f * face.squint);
         if (opening > 0.05f) {
-            render3d::Shape& cut = s.E(local + Vec3(0, 1.2f, 0.05f), {1.55f * std::sqrt(face.eyeSize), 0.62f, opening}, skinM, 0.12f,
+            render3d::Shape& cut = s.E(local + Vec3(0, 1.2f, female ? 0.05f : 0.0f), {(female ? 1.55f : 1.68f) * std::sqrt(face.eyeSize), 0.62f, opening}, skinM, 0.12f,
                                        Mat3::RotateY((0.12f + face.eyeTilt) * sx));
             cut.subtract = true;
         }
@@ -450,14 +554,16 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         eye.ink = 1;
         eye.fine = true;
         // The whites read even in the shadow of the brow, as a painter keeps them.
-        eye.emissive = 0.07f;
+        eye.emissive = female ? 0.07f : 0.04f;
         const Vec3 iris = face.eyes;
-        eye.paint = [centre, look, iris](const Vec3& p) {
+        const Vec3 white = (female ? Rgb(232, 224, 212) : Rgb(206, 196, 184)) * face.whites;
+        eye.paint = [centre, look, iris, white](const Vec3& p) {
             const float c = Dot(Normalize(p - centre), look);
             if (c > 0.972f) return Vec3(0.008f, 0.008f, 0.008f);
             if (c > 0.83f) return Mix(iris * 0.45f, iris, SmoothStep(0.972f, 0.87f, c));
             if (c > 0.81f) return iris * 0.25f;
-            return Rgb(232, 224, 212);
+            // The white rounds off into the corners, so the eye reads as a ball.
+            return white * (1 - 0.3f * SmoothStep(0.6f, 0.2f, c));
         };
         const int eyeM = scene.AddMaterial(eye);
         s.S(local, ball, eyeM, 0);
@@ -466,42 +572,80 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     const float hk = wx;
     switch (style) {
     case HairStyle::Crop:
-        s.E({0, -1.8f, 3.5f}, {7.8f * hk, 9.85f, 9.4f}, hairM, 0.5f);
+        if (face.coiled) {
+            // Tight curls cut short sit as an even nap, set back from the painted hairline.
+            s.E({0, -2.3f, 3.8f}, {7.7f * hk, 9.6f, 9.3f}, hairM, 1.0f);
+        } else {
+            s.E({0, -1.9f, 3.5f}, {7.75f * hk, 9.8f, 9.35f}, hairM, 0.5f);
+            LayLocks(s, Locks{26, 0.4f, 2.0f, 0.85f, 1.9f, 1.1f, 0.5f, 0, 0, 1, 3}, hk, hairM);
+        }
         break;
     case HairStyle::Buzz:
-        s.E({0, -1.45f, 3.1f}, {7.55f * hk, 9.75f, 9.3f}, hairM, 0.3f);
+        // Cut to the scalp: only the crown stands a little proud; the rest is painted on, so
+        // no cap edge shows over the brow.
+        s.E({0, -2.6f, 3.6f}, {7.5f * hk, 9.3f, 9.0f}, hairM, 0.8f);
         break;
     case HairStyle::Receding:
         s.E({0, -2.6f, 3.2f}, {7.75f * hk, 9.6f, 9.3f}, hairM, 0.5f);
         break;
     case HairStyle::Swept:
         s.E({0, -1.8f, 3.6f}, {7.85f * hk, 9.9f, 9.5f}, hairM, 0.6f);
-        // A quiff swept up and over to one side.
-        s.E({1.8f, 3.6f, 9.6f}, {5.4f, 4.4f, 2.6f}, hairM, 1.6f, Mat3::RotateY(0.3f) * Mat3::RotateX(0.25f));
+        // A quiff swept up and over to one side, in locks.
+        s.E({1.8f, 2.6f, 9.4f}, {4.6f, 3.6f, 2.0f}, hairM, 1.6f, Mat3::RotateY(0.3f) * Mat3::RotateX(0.25f));
+        LayLocks(s, Locks{24, 0.3f, 1.7f, 0.8f, 3.2f, 1.3f, 0.8f, 0.45f, 1.0f, 0, 5}, hk, hairM);
         break;
     case HairStyle::Afro:
-        s.E({0, -1.6f, 5.2f}, {10.0f * hk, 11.2f, 9.8f}, hairM, 1.0f);
+        s.E({0, -2.2f, 5.8f}, {10.0f * hk, 11.0f, 9.8f}, hairM, 1.0f);
         for (int k = 0; k < 40; ++k) {
             // Tufts round the outside break its line.
             const float u = render3d::Hash3(k, 7, 13), v = render3d::Hash3(k, 9, 13);
             const float az = 6.2831853f * u, el = -0.2f + 1.6f * v;
             const Vec3 dir{std::cos(az) * std::cos(el), std::sin(az) * std::cos(el), std::sin(el)};
             if (dir.y > 0.55f && dir.z < 0.5f) continue;
-            s.S(Vec3(0, -1.6f, 5.2f) + Vec3(dir.x * 9.6f * hk, dir.y * 10.8f, dir.z * 9.4f), 2.0f, hairM, 1.2f);
+            s.S(Vec3(0, -2.2f, 5.8f) + Vec3(dir.x * 9.6f * hk, dir.y * 10.6f, dir.z * 9.4f), 1.5f + render3d::Hash3(k, 11, 13), hairM, 1.2f);
+        }
+        for (int k = 0; k < 90; ++k) {
+            // Small curls over the tufts, some standing out further: a soft, broken edge.
+            const float u = render3d::Hash3(k, 17, 19), v = render3d::Hash3(k, 19, 19);
+            const float az = 6.2831853f * u, el = -0.15f + 1.65f * v;
+            const Vec3 dir{std::cos(az) * std::cos(el), std::sin(az) * std::cos(el), std::sin(el)};
+            if (dir.y > 0.6f && dir.z < 0.25f) continue;
+            const float out = 0.93f + 0.1f * render3d::Hash3(k, 23, 19);
+            s.S(Vec3(0, -2.2f, 5.8f) + Vec3(dir.x * 10.8f * hk, dir.y * 11.6f, dir.z * 10.4f) * out, 0.7f + 0.5f * render3d::Hash3(k, 29, 19),
+                hairM, 0.6f);
         }
         break;
     case HairStyle::HighTop:
+        // A flat-topped block over faded sides, its faces a mat of tight coils that break
+        // its outline.
         s.E({0, -1.6f, 3.3f}, {7.7f * hk, 9.8f, 9.3f}, hairM, 0.4f);
-        s.B({0, -1.0f, 11.0f}, {6.6f * hk, 8.0f, 4.4f}, 2.4f, hairM, 1.5f);
+        s.B({0, -1.2f, 10.4f}, {6.0f * hk, 7.4f, 4.3f}, 2.6f, hairM, 1.8f);
+        for (int k = 0; k < 72; ++k) {
+            const float u = render3d::Hash3(k, 21, 5) * 2 - 1, v = render3d::Hash3(k, 23, 5) * 2 - 1;
+            const float where = render3d::Hash3(k, 27, 5);
+            Vec3 at;
+            if (where < 0.4f)
+                at = Vec3(u * 5.4f * hk, -1.2f + v * 6.8f, 14.4f);  // the top
+            else if (where < 0.75f)
+                at = Vec3(u * 5.6f * hk, 5.9f, 10.6f + v * 3.6f);   // the front
+            else
+                at = Vec3((u < 0 ? -1.f : 1.f) * 5.7f * hk, -1.2f + v * 6.6f, 10.6f + std::fabs(u) * 3.6f);  // a side
+            s.S(at, 0.75f + 0.45f * render3d::Hash3(k, 29, 5), hairM, 0.6f);
+        }
         break;
     case HairStyle::Mohawk:
         for (int k = 0; k < 13; ++k) {
             // A fin from the forehead over the crown to the nape, tallest at the crown.
-            const float a = -0.05f + 0.22f * static_cast<float>(k);
+            const float a = 0.32f + 0.2f * static_cast<float>(k);
             const Vec3 at{0, -1.2f + 9.4f * std::cos(a), 2.5f + 8.8f * std::sin(a)};
             const Vec3 out = Normalize(at - Vec3(0, -1.2f, 2.5f));
             const float tall = 1.4f + 1.2f * std::sin(std::min(3.1f, a * 1.3f + 0.3f));
-            s.E(at + out * (tall * 0.6f), {0.8f, tall, 1.6f}, hairM, 1.2f, Frame{AlongAxis(out, Vec3(1, 0, 0)), Vec3()}.ToLocal());
+            s.E(at + out * (tall * 0.6f), {1.3f, tall, 1.6f}, hairM, 1.2f, Frame{AlongAxis(out, Vec3(1, 0, 0)), Vec3()}.ToLocal());
+            // Spikes along its ridge, leaning back.
+            const Vec3 back = Normalize(Vec3(0, -std::sin(a), std::cos(a)));
+            const float lean = render3d::Hash3(k, 31, 3) - 0.5f;
+            s.E(at + out * (tall * 1.3f) + back * 0.6f, {0.7f, 0.9f + 0.4f * tall, 0.6f}, hairM, 0.5f,
+                Frame{AlongAxis(Normalize(out + back * 0.5f + Vec3(lean * 0.4f, 0, 0)), Vec3(1, 0, 0)), Vec3()}.ToLocal());
         }
         break;
     case HairStyle::Cornrows:
@@ -518,14 +662,16 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
         break;
     case HairStyle::Twists:
         s.E({0, -1.6f, 3.4f}, {7.8f * hk, 9.9f, 9.4f}, hairM, 0.5f);
-        for (int k = 0; k < 46; ++k) {
-            // Short twists standing out all over the top.
+        for (int k = 0; k < 64; ++k) {
+            // Short, thick twists standing out all over the top, their ends drooping.
             const float u = render3d::Hash3(k, 3, 11), v = render3d::Hash3(k, 5, 11);
-            const float az = 6.2831853f * u, el = 0.25f + 1.2f * v;
+            const float az = 6.2831853f * u, el = 0.2f + 1.3f * v;
             const Vec3 dir{std::cos(az) * std::cos(el), std::sin(az) * std::cos(el), std::sin(el)};
-            if (dir.y > 0.75f && dir.z < 0.45f) continue;  // not over the face
-            const Vec3 at = Vec3(0, -1.2f, 2.8f) + Vec3(dir.x * 7.6f, dir.y * 9.8f, dir.z * 9.4f);
-            s.E(at + dir * 0.8f, {0.8f, 2.0f, 0.8f}, hairM, 0.5f, Frame{AlongAxis(dir, Vec3(0, 0, 1)), Vec3()}.ToLocal());
+            if (dir.y > 0.7f && dir.z < 0.5f) continue;  // not over the face
+            const Vec3 at = Vec3(0, -1.2f, 2.8f) + Vec3(dir.x * 7.4f * hk, dir.y * 9.6f, dir.z * 9.2f);
+            const float length = 1.6f + 0.9f * render3d::Hash3(k, 7, 11);
+            const Vec3 end = at + Normalize(dir + Vec3(0, 0, -0.35f)) * length;
+            s.C(at, end, 0.9f, 0.7f, hairM, 0.45f);
         }
         break;
     case HairStyle::Shaved:
@@ -535,8 +681,8 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     }
     // A full beard and a goatee have some body too.
     if (face.beard == Beard::Full)
-        s.E(L({0, 3.2f, -7.4f}), {6.3f * jw * wx, 6.4f, 4.3f}, hairM, 1.2f);
-    if (face.beard == Beard::Goatee || face.beard == Beard::Full) s.S(L({0, 7.7f, -10.0f}), 2.15f * face.chin, hairM, 0.9f);
+        s.E(L({0, 3.2f, -7.4f}), {6.3f * jw * wx, 6.4f, 4.3f}, beardM, 1.2f);
+    if (face.beard == Beard::Goatee || face.beard == Beard::Full) s.S(L({0, 7.7f, -10.0f}), 2.15f * face.chin, beardM, 0.9f);
     // A plaster stuck over a cut: two strips crossed.
     if (face.plaster > 0) {
         Material tape = render3d::Surface(Rgb(232, 214, 184), Rgb(200, 180, 150), Texture::Fabric, 0.1f, 16);
@@ -569,8 +715,9 @@ void AddTrunk(Scene& scene, const Joints& j, float bulk, float d, int m)
         w.E({10.4f * sx * bulk, 1.5f, 3.0f}, Vec3(3.6f * bulk, 7.0f, 9.0f) + out, m, 5.0f);
         // Pecs: heavy plates over the ribs rising to the armpit.
         c.E({7.2f * sx, 7.8f, 13.5f}, Vec3(8.4f * bulk, 3.0f * bulk, 5.8f * bulk) + out, m, 2.6f, Mat3::RotateY(-0.42f * sx));
-        // Trapezius from the neck out to the shoulder.
-        c.C({2.6f * sx, -3.8f, 30.0f}, {14.5f * sx, -2.4f, 24.0f}, 5.6f * bulk + d, 3.6f + d, m, 4.0f);
+        // Trapezius from the side of the neck down to the shoulder: it starts well below the
+        // ears, so that the shoulders slope and the neck stands out of them.
+        c.C({4.4f * sx, -4.4f, 26.4f}, {14.5f * sx, -2.6f, 24.0f}, 3.9f * bulk + d, 3.3f + d, m, 4.0f);
     }
 }
 
@@ -690,8 +837,8 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
     skinMat.texture = Texture::Skin;
     skinMat.textureScale = 0.8f;
     // A boxer under the lamps shines with sweat.
-    skinMat.specular = 0.3f;
-    skinMat.shininess = 38;
+    skinMat.specular = 0.3f * boxer.sweat;
+    skinMat.shininess = 38 * (0.35f + 0.65f * boxer.sweat);
     skinMat.sheen = 0.2f;
     skinMat.scatter = Vec3(0.24f, 0.08f, 0.05f);
     const Joints j = Solve(pose);
@@ -863,10 +1010,10 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
             c.E({9.2f * sx, 10.2f, 10.4f}, {0.75f, 0.45f, 0.7f}, areola, 0.5f);
         }
         // Neck, thick on a fighter, with the cords from behind the ears to the breastbone.
-        n.C({0, 0, -1.0f}, {0, 1.2f, 13.5f}, 7.0f * bulk, 6.3f, skin, 3.5f);
+        n.C({0, 0, -1.0f}, {0, 1.2f, 13.5f}, 6.8f * bulk, 6.0f, skin, 3.5f);
         for (int side = -1; side <= 1; side += 2) {
             const float sx = static_cast<float>(side);
-            scene.Capsule(j.head.Point({4.6f * sx, -2.2f, -5.0f}), chest.Point({1.4f * sx, 6.8f, 24.5f}), 1.1f, 1.3f, skin, 2.4f);
+            scene.Capsule(j.head.Point({4.6f * sx, -2.2f, -5.0f}), chest.Point({1.4f * sx, 6.8f, 24.5f}), 0.95f, 1.15f, skin, 2.0f);
         }
         // Shoulders and upper arms, the chest and the back reaching out to each.
         for (int side = 0; side < 2; ++side) {

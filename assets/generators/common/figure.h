@@ -49,6 +49,7 @@ struct Face {
     HairStyle hairStyle = HairStyle::Buzz;
     Beard beard = Beard::None;
     float stubble = 0;      // shadow of a shaved beard, 0..1, under any beard
+    bool coiled = false;    // tightly curled hair: a fine speckle, not strands
     // Proportions, 1 the average man.
     float width = 1, length = 1;  // of the head, and of the face below the eyes
     float jaw = 1, brow = 1, cheek = 1, chin = 1;
@@ -59,6 +60,8 @@ struct Face {
     float browThick = 1, browArch = 0.5f, browLow = 0;
     float earSize = 1;
     float size = 1;
+    float shine = 1;        // the skin's gloss: 1 sweat under the ring lamps, less for a matt face
+    float whites = 1;       // brightness of the whites of the eyes, under a brighter exposure
     bool female = false;    // a softer jaw and brow, lashes, lipstick and eye shadow
     Vec3 eyeShadow, lipstick;
     // Marks of the trade.
@@ -88,6 +91,7 @@ struct Boxer {
     Face face;
     Kit kit;
     float bulk = 1;      // muscle
+    float sweat = 1;     // gloss of the body's skin, as the face's shine
     int bodyDamage = 0;  // bruised ribs: 0 none, 1 hurt, 2 badly hurt
 };
 

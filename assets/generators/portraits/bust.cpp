@@ -34,13 +34,14 @@ figure::Face FaceOf(const Traits& t, int number)
     // Bleached heads keep their dark brows and beards.
     f.beardColour = Linear(t.beardColour);
     f.hairStyle = t.hairStyle;
+    f.coiled = t.ancestry == Ancestry::African;
     f.beard = t.beard;
     f.stubble = t.beard == Beard::Stubble ? 0.95f : 0.35f;
     // The painted traits, widened so that no two of the 38 share a face.
     f.width = Span(t.headWidth, 48, 54, 0.92f, 1.08f);
     f.length = Span(t.faceLength, 126, 138, 0.88f, 1.04f);
-    f.cheek = Span(t.cheek, 0.95, 1.06, 0.85f, 1.3f);
-    f.jaw = Span(t.jaw, 0.84, 0.97, 0.86f, 1.2f);
+    f.cheek = Span(t.cheek, 0.95, 1.06, 0.9f, 1.18f);
+    f.jaw = Span(t.jaw, 0.84, 0.97, 0.92f, 1.12f);
     f.chin = Span(t.chin, 0.38, 0.58, 0.78f, 1.3f);
     f.eyeSize = Span(t.eyeSize, 0.95, 1.15, 0.9f, 1.2f);
     f.eyeOpen = Span(t.eyeOpen, 0.3, 0.5, 0.82f, 1.15f);
@@ -49,7 +50,7 @@ figure::Face FaceOf(const Traits& t, int number)
     f.browThick = static_cast<float>(t.browThick);
     f.browArch = static_cast<float>(t.browArch);
     f.browLow = static_cast<float>(t.browLow * 0.25);
-    f.brow = Span(t.browThick, 0.8, 1.3, 0.85f, 1.35f);
+    f.brow = Span(t.browThick, 0.8, 1.3, 0.85f, 1.12f);
     f.noseWidth = static_cast<float>(t.noseWidth / 0.2) * (t.ancestry == Ancestry::African ? 1.12f : 1.f);
     f.noseLength = 1 + static_cast<float>(t.noseLength - 1) * 3;
     f.noseCrook = static_cast<float>(t.noseCrook * 0.25);
@@ -84,16 +85,20 @@ void Strip(render3d::Scene& scene, const figure::Frame& chest, const std::vector
 }
 
 // What he wears over his shoulders: a towel round the neck, a satin robe or a vest.
-void AddWear(render3d::Scene& scene, const Traits& t, const figure::Joints& j, float bulk)
+// Cloth keeps its own brightness whatever the exposure for his skin.
+void AddWear(render3d::Scene& scene, const Traits& t, const figure::Joints& j, float bulk, float exposure)
 {
     if (t.wear == Wear::Bare) return;
-    Material cloth = render3d::Surface(Linear(t.cloth), Linear(Scale(t.cloth, 0.7)), t.wear == Wear::Robe ? Texture::Satin : Texture::Fabric, t.wear == Wear::Robe ? 0.9f : 0.08f, t.wear == Wear::Robe ? 30 : 6, t.wear == Wear::Robe ? 0.6f : 0.3f);
+    const float dim = 1 / exposure;
+    const bool robe = t.wear == Wear::Robe;
+    Material cloth = render3d::Surface(Linear(t.cloth) * dim, Linear(Scale(t.cloth, 0.7)) * dim, robe ? Texture::Satin : Texture::Fabric,
+                                       (robe ? 0.3f : 0.08f) * dim, robe ? 18 : 6, (robe ? 0.35f : 0.3f) * dim);
     cloth.textureScale = t.wear == Wear::Towel ? 3.f : 1.f;
     cloth.ink = 2;
     const int clothM = scene.AddMaterial(cloth);
     Material trim = cloth;
-    trim.color = Linear(t.trim);
-    trim.color2 = Linear(Scale(t.trim, 0.8));
+    trim.color = Linear(t.trim) * dim;
+    trim.color2 = Linear(Scale(t.trim, 0.8)) * dim;
     const int trimM = scene.AddMaterial(trim);
     const figure::Sculptor c{scene, j.chest};
     scene.BeginGroup();
@@ -233,8 +238,20 @@ Image PaintPortrait(const Traits& t, int number)
 {
     render3d::Scene scene;
     scene.blendReach = 1;
+    // Exposed for his face, as a photographer exposes for the skin: a dark man is lit up
+    // until his features read, and still stays darker than a fair one. Black hair and the
+    // whites of his eyes must not brighten with it.
+    const Vec3 albedo = Linear(t.skin);
+    const float skinLight = 0.3f * albedo.x + 0.59f * albedo.y + 0.11f * albedo.z;
+    const float exposure = std::clamp(std::pow(0.45f / skinLight, 0.4f), 1.f, 2.6f);
     figure::Boxer boxer = figure::BlueBoxer();
     boxer.face = FaceOf(t, number);
+    boxer.face.hair = boxer.face.hair * std::pow(exposure, -0.7f);
+    boxer.face.beardColour = boxer.face.beardColour * std::pow(exposure, -0.7f);
+    boxer.face.whites = std::pow(exposure, -0.6f);
+    // Matt skin; what shine there is must not grow with the exposure.
+    boxer.face.shine = 0.35f / std::pow(exposure, 0.8f);
+    boxer.sweat = 0.3f / std::pow(exposure, 0.8f);
     boxer.bulk = Span(t.shoulders, 112, 130, 0.95f, 1.1f);
     figure::Pose pose;
     pose.heading = 3.14159f;
@@ -259,23 +276,28 @@ Image PaintPortrait(const Traits& t, int number)
     // Tall hair takes a little more of the picture.
     const bool tall = t.hairStyle == Hair::HighTop || t.hairStyle == Hair::Mohawk || t.hairStyle == Hair::Afro ||
                       t.hairStyle == Hair::Twists;
-    cam.focal = distance / (tall ? 26.0f : 24.0f);
-    cam.centreY = 0.49f;
+    cam.focal = distance / (tall ? 23.5f : 21.5f);
+    cam.centreY = tall ? 0.46f : 0.47f;
     figure::AddBoxer(scene, pose, boxer, cam.position);
-    AddWear(scene, t, j, boxer.bulk);
+    AddWear(scene, t, j, boxer.bulk, exposure);
     scene.Finish();
     render3d::Settings st;
     st.samples = 3;
-    const render3d::Light key = render3d::Lamp(Vec3(-1.0f, -0.4f, 0.7f), Vec3(1.35f, 1.22f, 1.05f), true, 10);
+    // A portrait photographer's lamps: a warm key high on his right, a broad fill from the
+    // camera's side so the eyes under the brows still read, and a rim behind that draws
+    // the edge of the head and shoulders off the dark arena.
+    const render3d::Light key = render3d::Lamp(Vec3(-0.85f, -0.75f, 0.55f), Vec3(1.3f, 1.16f, 0.98f), true, 7);
     render3d::Light rim;
     rim.direction = Vec3(0.9f, 0.7f, 0.4f);
     const Vec3 cool(0.55f, 0.7f, 1.0f), warmRim(1.0f, 0.72f, 0.45f);
-    rim.color = render3d::Mix(cool, warmRim, static_cast<float>(t.rimWarm)) * 0.9f;
+    rim.color = render3d::Mix(cool, warmRim, static_cast<float>(t.rimWarm)) * 0.8f;
     rim.shadows = false;
-    const render3d::Light fill = render3d::Lamp(Vec3(0.6f, -0.9f, 0.1f), Vec3(0.14f, 0.14f, 0.17f), false);
-    st.lights = {key, rim, fill};
-    st.ambient = Vec3(0.1f, 0.095f, 0.11f);
-    st.ambientGround = Vec3(0.08f, 0.06f, 0.05f);
+    const render3d::Light fill = render3d::Lamp(Vec3(0.55f, -1.0f, 0.2f), Vec3(0.36f, 0.34f, 0.36f), false);
+    const render3d::Light kicker = render3d::Lamp(Vec3(-0.8f, 0.8f, 0.3f), Vec3(0.4f, 0.32f, 0.26f), false);
+    st.lights = {key, rim, fill, kicker};
+    st.ambient = Vec3(0.13f, 0.12f, 0.13f);
+    st.ambientGround = Vec3(0.09f, 0.07f, 0.06f);
+    st.exposure = exposure;
     render3d::Layers layers;
     const Image bust = render3d::Render(scene, cam, 256, 256, st, 4, &layers);
     Image image = Backdrop(t, number);

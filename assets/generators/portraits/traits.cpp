@@ -97,6 +97,9 @@ Traits DesignBoxer(int number)
 
     // Bleached heads keep dark brows and beards.
     t.beardColour = (t.hair.r + t.hair.g + t.hair.b) / 3 > 0.45 && t.ancestry == A::African ? black : t.hair;
+    // A fair man's beard grows darker and redder than his hair.
+    if (t.ancestry != A::African && (t.hair.r + t.hair.g + t.hair.b) / 3 > 0.45)
+        t.beardColour = Mix(t.hair, Rgb255(120, 70, 36), 0.55);
 
     const Colour darkEyes = Rgb255(52, 32, 20), brownEyes = Rgb255(100, 62, 32), hazel = Rgb255(112, 96, 50),
                  blue = Rgb255(70, 110, 150), green = Rgb255(76, 108, 76), grey2 = Rgb255(110, 124, 134);
