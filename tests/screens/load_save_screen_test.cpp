@@ -244,27 +244,29 @@ TEST_F(LoadSaveScreenTest, AFailedSaveIsTold)
     BankBalance = 1234;
     const struct {
         const char* what;
+        bool folderAway;  // else the disc takes no more than 1,000 bytes
         const char* message;
     } cases[] = {
-        {"no save folder", "Can't find save directory: Please create a 'save' directory in the application folder"},
-        {"a full disc", "Load / Save Error: The game could not be saved. The disc may be full."},
+        {"no save folder", true,
+         "Can't find save directory: Please create a 'save' directory in the application folder"},
+        {"a full disc", false, "Load / Save Error: The game could not be saved. The disc may be full."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::string folder = career.SaveFolder();
-        if (c.what[0] == 'n')
+        if (c.folderAway)
             std::filesystem::rename(folder, folder + "-away");
         Enter(FinanceScreen, 1);
         SelectedSaveSlot = 4;
         testing::internal::CaptureStderr();
         {
-            FileSizeLimit full(c.what[0] == 'n' ? RLIM_INFINITY : 1000);
+            FileSizeLimit full(c.folderAway ? RLIM_INFINITY : 1000);
             ClickAt(SaveX, SaveY);
         }
         const std::string message = testing::internal::GetCapturedStderr();
         EXPECT_NE(message.find(c.message), std::string::npos) << message;
         EXPECT_EQ(ScreenId, BoxersScreen);
-        if (c.what[0] == 'n')
+        if (c.folderAway)
             std::filesystem::rename(folder + "-away", folder);
         EXPECT_TRUE(ReadFile(career.SlotFile(4)) == old);
     }
