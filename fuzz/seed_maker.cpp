@@ -2,6 +2,7 @@
 // take, made by our own encoders, and the regression inputs that can be made rather than
 // found. Run as `seed_maker fuzz/corpus`; the files are committed.
 #include "fuzz/ogg_pages.h"
+#include "fuzz/seed_files.h"
 #include "kit/audio_fixtures.h"
 #include "kit/image_codec.h"
 #include "kit/picture_fixtures.h"
@@ -25,29 +26,12 @@ using picture_fixtures::Gradient;
 using picture_fixtures::JpegOf;
 using picture_fixtures::TgaHeader;
 
-std::filesystem::path Corpus;
-
-void Write(const std::string& target, const std::string& name, const Bytes& bytes)
-{
-    const std::filesystem::path folder = Corpus / target;
-    std::filesystem::create_directories(folder);
-    std::ofstream out(folder / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-        std::fprintf(stderr, "cannot write %s/%s\n", target.c_str(), name.c_str());
-        std::exit(1);
-    }
-}
+const auto& Write = WriteSeed;
+const auto& ReadFile = ReadWholeFile;
 
 void WriteText(const std::string& target, const std::string& name, const std::string& text)
 {
     Write(target, name, Bytes(text.begin(), text.end()));
-}
-
-Bytes ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // ---- INI files and prefs ----
@@ -77,7 +61,7 @@ void MakePrefsSeeds()
 
 Bytes Encoded(int format, const DecodedImage& image)
 {
-    const std::string path = (Corpus / ".seed-maker.tmp").string();
+    const std::string path = (SeedCorpus / ".seed-maker.tmp").string();
     if (!EncodeImageFile(path, format, image)) {
         std::fprintf(stderr, "cannot encode a seed picture\n");
         std::exit(1);
@@ -227,7 +211,7 @@ void MakeOggSeeds()
         {"seed-48000-stereo", 48000, 2, 0.03},
         {"seed-11025-six-channels", 11025, 6, 0.02},
     };
-    const std::string path = (Corpus / ".seed-maker.ogg").string();
+    const std::string path = (SeedCorpus / ".seed-maker.ogg").string();
     Bytes chained;
     size_t secondLink = 0;
     for (const Tone& tone : tones) {
@@ -262,7 +246,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s corpus-folder\n", argv[0]);
         return 2;
     }
-    Corpus = argv[1];
+    SeedCorpus = argv[1];
     MakeIniSeeds();
     MakePrefsSeeds();
     MakeJpegSeeds();

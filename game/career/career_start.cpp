@@ -62,6 +62,7 @@ void SignStartingBoxers()
 
 void BeginCareer()
 {
+    CareerStarted = 1;
     BuildSearchList();
     SortSearchList(SortBySurname);
     TheManager.reputation = static_cast<int16_t>(TheManager.age / 30 + Rnd(2));

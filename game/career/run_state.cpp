@@ -20,3 +20,15 @@ void ResetRunState()
     ResetSearch();
     ResetContracts();
 }
+
+void ResetUnsavedCareer()
+{
+    MonthsInRed = 0;
+    CareerEndWarned = 0;
+    ContractWarningShown = 0;
+    GameOver = 0;
+    ResetSearch();
+    ResetContracts();
+    ResetFightResult();
+    CareerStarted = 1;
+}

@@ -4,3 +4,9 @@
 #pragma once
 
 void ResetRunState();
+
+// What a career holds that its saved game does not, as a fresh career has it: no red
+// month-ends, neither warning shown, no game over, the search at its first page with no
+// offer, no purse waiting. A load runs it once the file is taken, so nothing of the career
+// played before carries into the loaded one.
+void ResetUnsavedCareer();

@@ -1,6 +1,7 @@
 #include "game/saves/saved_games.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,9 +9,11 @@
 #include <cstring>
 #include <vector>
 
+#include "game/career/run_state.h"
 #include "game/fight/fight_state.h"
 #include "game/world/host.h"
 #include "game/world/tables.h"
+#include "shared/atomic_write.h"
 
 #if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
 #error "saved games are the tables' own bytes, which are little-endian in the file"
@@ -27,7 +30,21 @@ struct Segment {
 
 using Bytes = std::vector<unsigned char>;
 
-long SaveFailureAfter = -1;
+// Skills and potentials as the game itself leaves them, with room. At the top: a career
+// lasts at most 43 years (a manager of 18 retires at 61), 516 month advances, and the one
+// rise without a ceiling, the skill improvement event, adds at most 1 to a potential a
+// month: 99 + 516 = 615; a trained skill never passes its potential and charisma never
+// changes. At the bottom: generation gives -1 at worst, and a boxer who retires just after
+// the year's decline is left at most 4 under the floors of 1 and 2. Inside these every
+// float converts to a whole number wherever the game draws, steps a fighter or advances a
+// month.
+constexpr float LowestSkill = -100.0f;
+constexpr float HighestSkill = 1000.0f;
+constexpr int LowestPotential = -100;
+constexpr int HighestPotential = 1000;
+// Below 5 the value formula divides by nothing.
+constexpr int YoungestBoxer = 5;
+constexpr int HighestFitness = 10;
 
 // The file after the summary, in order. Blocks 24 and 29 carry copies of values that
 // earlier blocks hold too: the later copy is the one a load keeps.
@@ -104,6 +121,15 @@ T Staged(const unsigned char* file, const T& live)
     return value;
 }
 
+// Entry i of a table the file holds once, read straight from its place in the file.
+template <class T>
+T Entry(const unsigned char* tableInFile, int i)
+{
+    T value;
+    std::memcpy(&value, tableInFile + static_cast<size_t>(i) * sizeof(T), sizeof(T));
+    return value;
+}
+
 size_t OffsetOf(const void* table)
 {
     for (const Segment& segment : Segments())
@@ -122,6 +148,35 @@ bool IsBoxerOrNone(int value)
     return Within(value, -1, BoxerCount - 1);
 }
 
+bool SkillFits(float skill)
+{
+    // NaN fails both comparisons.
+    return skill >= LowestSkill && skill <= HighestSkill;
+}
+
+bool BoxerFits(const Boxer& b)
+{
+    if (b.index >= static_cast<uint32_t>(BoxerCount) || !Within(b.firstName, 1, FirstNameCount) ||
+        !Within(b.surname, 0, SurnameCount) || !Within(b.nation, 1, NationCount) || !Within(b.personality, 0, 4) ||
+        !Within(b.portrait, 1, 38) || !Within(b.weightClass, 1, WeightClassCount) || !Within(b.rank, 1, BoxerCount) ||
+        b.age < YoungestBoxer || !Within(b.fitness, 0, HighestFitness))
+        return false;
+    for (int s = 0; s < SkillCount; ++s)
+        if (!SkillFits(b.skills[s]) || !Within(b.potentials[s], LowestPotential, HighestPotential))
+            return false;
+    return true;
+}
+
+bool FightFits(const Fight& f)
+{
+    const bool winnerFits = f.winner == -1 || f.winner == DrawWinner || Within(f.winner, 0, BoxerCount - 1);
+    if (!IsBoxerOrNone(f.boxerA) || !IsBoxerOrNone(f.boxerB) || !Within(f.month, 0, 11) || !winnerFits ||
+        !Within(f.rounds, 0, MaxRounds) || !Within(f.koRound, 0, MaxRounds) || !Within(f.tkoRound, 0, MaxRounds))
+        return false;
+    // An arranged fight is always of 12, 10 or 8 rounds; a free record keeps what it had.
+    return f.boxerA == -1 || f.rounds == 8 || f.rounds == 10 || f.rounds == 12;
+}
+
 // Every value the game later uses to reach into a table, checked before anything of the
 // file is taken: a damaged or foreign file must not load half-way.
 bool SavedValuesFit(const unsigned char* file)
@@ -132,7 +187,8 @@ bool SavedValuesFit(const unsigned char* file)
     const int count = Staged(file, ManagedBoxerCount);
     if (!Within(count, 0, SlotCount) || !Within(Staged(file, GameMonth), 0, 11))
         return false;
-    if (!IsBoxerOrNone(Staged(file, SelectedBoxer)) || !Within(Staged(file, SelectedSlot), -1, SlotCount - 1))
+    if (!IsBoxerOrNone(Staged(file, SelectedBoxer)) || !Within(Staged(file, SelectedSlot), -1, SlotCount - 1) ||
+        !Within(Staged(file, ScreenTab), SkillsTab, ManageTab))
         return false;
     for (int slot = 0; slot < SlotCount; ++slot) {
         for (int level = 0; level < TrainingLevelCount; ++level)
@@ -144,15 +200,20 @@ bool SavedValuesFit(const unsigned char* file)
     const int found = Staged(file, SearchCount);
     if (!Within(found, 0, BoxerCount))
         return false;
-    for (int i = 0; i < found; ++i)
-        if (!Within(Staged(file, SearchList[i]), 0, BoxerCount - 1))
+    const unsigned char* const list = file + OffsetOf(SearchList);
+    for (int i = 0; i < found; ++i) {
+        // The first two entries are taken from their later copy.
+        const int listed = i < 2 ? Staged(file, SearchList[i]) : Entry<int16_t>(list, i);
+        if (!Within(listed, 0, BoxerCount - 1))
             return false;
+    }
     if (!Within(Staged(file, KitCursor), 0, 3) || !Within(Staged(file, ChosenKit), 0, 3) ||
         !Within(Staged(file, HealthCursor), 0, 2) || !Within(Staged(file, ChosenHealth), 0, 2) ||
         !Within(Staged(file, RankingsClass), 1, WeightClassCount))
         return false;
-    for (const int16_t& entry : ClassTop100)
-        if (!IsBoxerOrNone(Staged(file, entry)))
+    const unsigned char* const top = file + OffsetOf(ClassTop100);
+    for (int i = 0; i < 100; ++i)
+        if (!IsBoxerOrNone(Entry<int16_t>(top, i)))
             return false;
     if (!IsBoxerOrNone(Staged(file, ChosenOpponent)) || !IsBoxerOrNone(Staged(file, SearchSelection)) ||
         !Within(Staged(file, ScheduledFight), -1, FightCount - 1))
@@ -166,53 +227,41 @@ bool SavedValuesFit(const unsigned char* file)
     }
     if (!Within(manager.nation, 1, NationCount) || !Within(manager.reputation, 0, 9))
         return false;
+    // Every skill starts at 1 and no rule lowers one; the scouting draws divide by scouting + 1.
+    for (int skill : {manager.training, manager.scouting, manager.charisma, manager.negotiating, manager.luck})
+        if (skill < 1)
+            return false;
 
-    for (const Boxer& live : Boxers) {
-        const Boxer b = Staged(file, live);
-        if (b.index >= static_cast<uint32_t>(BoxerCount) || !Within(b.firstName, 0, FirstNameCount) ||
-            !Within(b.surname, 0, SurnameCount) || !Within(b.nation, 1, NationCount) ||
-            !Within(b.personality, 0, 4) || !Within(b.portrait, 1, 38) ||
-            !Within(b.weightClass, 1, WeightClassCount) || !Within(b.rank, 1, BoxerCount))
+    const unsigned char* const boxers = file + OffsetOf(Boxers);
+    for (int i = 0; i < BoxerCount; ++i)
+        if (!BoxerFits(Entry<Boxer>(boxers, i)))
             return false;
-    }
-    for (const Fight& live : Fights) {
-        const Fight f = Staged(file, live);
-        const bool winnerFits = f.winner == -1 || f.winner == DrawWinner || Within(f.winner, 0, BoxerCount - 1);
-        if (!IsBoxerOrNone(f.boxerA) || !IsBoxerOrNone(f.boxerB) || !Within(f.month, 0, 11) || !winnerFits ||
-            !Within(f.rounds, 0, MaxRounds) || !Within(f.koRound, 0, MaxRounds) || !Within(f.tkoRound, 0, MaxRounds))
+    const unsigned char* const fights = file + OffsetOf(Fights);
+    for (int i = 0; i < FightCount; ++i)
+        if (!FightFits(Entry<Fight>(fights, i)))
             return false;
-    }
-    for (const int16_t& result : LastResults)
-        if (!Within(Staged(file, result), 0, 3))
+    const unsigned char* const results = file + OffsetOf(LastResults);
+    for (int i = 0; i < 10; ++i)
+        if (!Within(Entry<int16_t>(results, i), 0, 3))
             return false;
     return true;
 }
 
-// Writes all of the bytes and forces them to the disc.
-bool WriteWhole(int descriptor, const Bytes& bytes)
+// A regular file of the slot opened for reading, or -1. A pipe in the slot's place would
+// hold the open, or the read, until some other program wrote to it.
+int OpenSlotFile(int slot)
 {
-    size_t total = bytes.size();
-    bool failAfterwards = false;
-    if (SaveFailureAfter >= 0 && static_cast<size_t>(SaveFailureAfter) < total) {
-        total = static_cast<size_t>(SaveFailureAfter);
-        failAfterwards = true;
+    if (!Within(slot, 0, SaveSlotCount - 1))
+        return -1;
+    const int descriptor = open(SaveSlotPath(slot).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return -1;
+    struct stat status;
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        return -1;
     }
-    size_t done = 0;
-    while (done < total) {
-        const ssize_t written = write(descriptor, bytes.data() + done, total - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        done += static_cast<size_t>(written);
-    }
-    return !failAfterwards && fsync(descriptor) == 0;
-}
-
-std::string FolderOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+    return descriptor;
 }
 
 }  // namespace
@@ -224,15 +273,14 @@ std::string SaveSlotPath(int slot)
     return ProgramPath(name);
 }
 
-void SetSaveFailureForTests(long bytesBeforeFailure)
+void RemoveStaleSaveTemporaries()
 {
-    SaveFailureAfter = bytesBeforeFailure;
+    for (int slot = 0; slot < SaveSlotCount; ++slot)
+        RemoveStaleTemporaries(SaveSlotPath(slot));
 }
 
-bool SaveGameSlot(int slot)
+std::vector<unsigned char> SavedGameBytes()
 {
-    if (!Within(slot, 0, SaveSlotCount - 1))
-        return false;
     Bytes file(static_cast<size_t>(SaveSlotFileLength), 0);
     const char* month = Within(GameMonth, 0, 11) ? MonthNames[GameMonth] : "";
     // The name field may have lost its zero; the summary never reads past it.
@@ -240,41 +288,50 @@ bool SaveGameSlot(int slot)
                   static_cast<int>(sizeof ManagerName), ManagerName, month, GameYear);
     for (const Segment& segment : Segments())
         std::memcpy(file.data() + segment.offset, segment.table, segment.size);
+    return file;
+}
 
+SlotSave SaveGameSlot(int slot)
+{
+    if (!Within(slot, 0, SaveSlotCount - 1))
+        return SlotSave::NoFolder;
+    RemoveStaleSaveTemporaries();
+    const Bytes file = SavedGameBytes();
     // The career goes to a file beside the slot and replaces it in one rename, so a save
     // that fails or is cut short leaves the old slot whole.
-    const std::string path = SaveSlotPath(slot);
-    const std::string temporary = path + ".tmp";
-    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    WriteFailure failure = WriteFailure::None;
+    if (WriteFileAtomically(SaveSlotPath(slot), file.data(), file.size(), &failure))
+        return SlotSave::Saved;
+    return failure == WriteFailure::WriteCutShort ? SlotSave::WriteFailed : SlotSave::NoFolder;
+}
+
+long ReadSlotFile(int slot, void* buffer, size_t size)
+{
+    const int descriptor = OpenSlotFile(slot);
     if (descriptor < 0)
-        return false;
-    const bool written = WriteWhole(descriptor, file);
-    const bool closed = close(descriptor) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
+        return -1;
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t got = read(descriptor, static_cast<unsigned char*>(buffer) + done, size - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += static_cast<size_t>(got);
     }
-    // The rename itself reaches the disc with the folder.
-    const int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
-    return true;
+    close(descriptor);
+    return static_cast<long>(done);
 }
 
 SlotLoad LoadGameSlot(int slot)
 {
-    if (!Within(slot, 0, SaveSlotCount - 1))
-        return SlotLoad::NoFile;
-    std::FILE* stream = std::fopen(SaveSlotPath(slot).c_str(), "rb");
-    if (!stream)
-        return SlotLoad::NoFile;
+    RemoveStaleSaveTemporaries();
     // One byte more than a save holds tells a longer file from a whole one.
     Bytes file(static_cast<size_t>(SaveSlotFileLength) + 1);
-    const size_t length = std::fread(file.data(), 1, file.size(), stream);
-    std::fclose(stream);
-    return LoadSavedGame(file.data(), length);
+    const long length = ReadSlotFile(slot, file.data(), file.size());
+    if (length < 0)
+        return SlotLoad::NoFile;
+    return LoadSavedGame(file.data(), static_cast<size_t>(length));
 }
 
 SlotLoad LoadSavedGame(const unsigned char* bytes, size_t length)
@@ -283,5 +340,6 @@ SlotLoad LoadSavedGame(const unsigned char* bytes, size_t length)
         return SlotLoad::Damaged;
     for (const Segment& segment : Segments())
         std::memcpy(segment.table, bytes + segment.offset, segment.size);
+    ResetUnsavedCareer();
     return SlotLoad::Loaded;
 }

@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/screens/boxers_screen.h"
+#include "game/screens/finance_screen.h"
 #include "game/screens/game_loop.h"
+#include "game/screens/pre_fight_screen.h"
+#include "game/screens/rankings_screen.h"
 #include "game/screens/screen_state.h"
 #include "game/services/buttons.h"
 #include "game/services/game_font.h"
@@ -12,6 +16,7 @@
 #include "game/services/sounds.h"
 #include "game/services/status_help.h"
 #include "game/world/messages.h"
+#include "game/world/tables.h"
 #include "kit/graphic.h"
 #include "kit/system.h"
 #include "shared/pointer_helpers.h"
@@ -26,33 +31,65 @@ void ReadSlotSummary(int slot)
     char* summary = SlotSummaries[slot];
     std::memset(summary, 0, SlotSummaryLength);
     std::strcpy(summary, "Empty Savegame Slot");
-    std::FILE* file = std::fopen(SaveSlotPath(slot).c_str(), "rb");
-    if (!file)
-        return;
     // A short file replaces only the start of the empty text.
-    (void)std::fread(summary, 1, SlotSummaryLength, file);
-    std::fclose(file);
+    (void)ReadSlotFile(slot, summary, SlotSummaryLength);
     // A file that is not ours may hold no zero at all.
     summary[SlotSummaryLength - 1] = 0;
 }
 
-// After a load or a save, whether it worked or not, the career goes on from the boxers.
+// The management screens from the boxers, after a save or a load that worked.
 void GoToBoxersScreen()
 {
     GoToScreen(BoxersScreen);
     LoadCareerPictures();
 }
 
-void Load(int slot)
+// The screens' own values of the career played before, as a fresh career finds them.
+void ResetCareerScreens()
 {
-    if (LoadGameSlot(slot) == SlotLoad::Damaged)
-        ShowMessageBox("Load / Save Error", "This savegame is damaged and was not loaded.");
+    ResetBoxersScreen();
+    ResetFinanceScreen();
+    ResetRankingsScreen();
+    ResetPreFightScreen();
 }
 
-void Save(int slot)
+// True when the loaded career goes on. A load that fails keeps the game as it was, on this
+// screen: from the main menu there is no career to go on with.
+bool Load(int slot)
 {
-    if (!SaveGameSlot(slot))
+    switch (LoadGameSlot(slot)) {
+    case SlotLoad::Loaded:
+        ResetCareerScreens();
+        return true;
+    case SlotLoad::Damaged:
+        ShowMessageBox("Load / Save Error", "This savegame is damaged and was not loaded.");
+        break;
+    case SlotLoad::NoFile:
+        break;
+    }
+    PlaySound(CancelSample);
+    return false;
+}
+
+// True when the career goes on, saved or told why not. Before any career the tables hold
+// only a new world: saving it would put an empty career over the slot, so nothing is written.
+bool Save(int slot)
+{
+    if (!CareerStarted) {
+        PlaySound(CancelSample);
+        return false;
+    }
+    switch (SaveGameSlot(slot)) {
+    case SlotSave::Saved:
+        break;
+    case SlotSave::NoFolder:
         ShowMessageBox("Can't find save directory", "Please create a 'save' directory in the application folder");
+        break;
+    case SlotSave::WriteFailed:
+        ShowMessageBox("Load / Save Error", "The game could not be saved. The disc may be full.");
+        break;
+    }
+    return true;
 }
 
 }  // namespace
@@ -63,6 +100,7 @@ void EnterLoadSaveScreen()
     SetButton(LoadSlotButton, 318, 0, 158, 33, 375, 360, 1, 1, LoadSaveSlot);
     SetButton(SaveSlotButton, 318, 33, 158, 33, 375, 393, 1, 1, LoadSaveSlot);
     SetButton(MainMenuButton, 318, 66, 158, 33, 375, 426, 1, 1, LoadSaveSlot);
+    RemoveStaleSaveTemporaries();
     for (int slot = 0; slot < SaveSlotCount; ++slot)
         ReadSlotSummary(slot);
     if (ReturnScreen != MainMenuScreen)
@@ -101,11 +139,8 @@ void UpdateLoadSaveScreen()
                 PopupId = NoSaveSlotMessage;
                 break;
             }
-            if (HoveredButton == LoadSlotButton)
-                Load(SelectedSaveSlot);
-            else
-                Save(SelectedSaveSlot);
-            GoToBoxersScreen();
+            if (HoveredButton == LoadSlotButton ? Load(SelectedSaveSlot) : Save(SelectedSaveSlot))
+                GoToBoxersScreen();
             return;
         case MainMenuButton:
             NewWorldThenMainMenu();

@@ -25,6 +25,7 @@ int16_t LastResults[10];
 int16_t MonthsInRed;
 uint8_t CareerEndWarned;
 uint8_t ContractWarningShown;
+uint8_t CareerStarted;
 
 int16_t GameMonth;
 int16_t GameYear;
@@ -91,7 +92,7 @@ void ResetTables()
     Clear(ManagerName);
     NameCursor = BankBalance = SkillPoints = ManagedBoxerCount = FightEarnings = MonthsInRed = 0;
     Clear(LastResults);
-    CareerEndWarned = ContractWarningShown = 0;
+    CareerEndWarned = ContractWarningShown = CareerStarted = 0;
 
     // The calendar starts in May of this year.
     GameMonth = 4;

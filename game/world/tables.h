@@ -161,6 +161,9 @@ extern int16_t LastResults[10];  // oldest first, a ResultMark each
 extern int16_t MonthsInRed;
 extern uint8_t CareerEndWarned;
 extern uint8_t ContractWarningShown;
+// Set by the two career starts and by a load, cleared by a new world: before it, the tables
+// hold a world but no career of the player's, and there is nothing to save.
+extern uint8_t CareerStarted;
 
 // Calendar.
 extern int16_t GameMonth;  // 0 = January

@@ -151,6 +151,7 @@ void ResetCareer()
     CareerEndWarned = 0;
     ContractWarningShown = 0;
     MonthsInRed = 0;
+    CareerStarted = 0;
     std::fill(std::begin(LastResults), std::end(LastResults), int16_t{0});
     SelectedBoxer = -1;
     GameYear = static_cast<int16_t>(HostYear());

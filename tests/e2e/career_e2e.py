@@ -2,7 +2,7 @@
 """One month of a career played like a player, in the real game under an X server of its own:
 quick start, a fight arranged on the rankings, the month advanced until the fight is due,
 played as an instant result, the purse collected, the career saved and loaded back from the
-main menu. The world is random: rows are found by their colours, never by names or numbers."""
+main menu, where a save before any career and the load of an empty slot are refused. The world is random: rows are found by their colours, never by names or numbers."""
 
 import argparse
 import os
@@ -17,6 +17,7 @@ from game_e2e import (Game, Xvfb, base_env, button_records, check, picture, prog
                       region_differences)
 
 SAVE_SLOT = 3
+EMPTY_SLOT = 7
 SAVE_FILE_LENGTH = 480112
 OFF_BUTTONS = (600, 590)  # below the status strip, over no button of any screen
 HEADER = (490, 64, 270, 22)  # manager name and nation, month and year
@@ -59,6 +60,20 @@ class Player:
                 return shot
         check(False, what)
         return None
+
+
+    def stays(self, shows, what, seconds=1.5):
+        """Screenshots for a while: True when every one of them shows(shot)."""
+        deadline = time.time() + seconds
+        shots = 0
+        while time.time() < deadline and self.game.process.poll() is None:
+            shot = self.game.screenshot()
+            if shot is None:
+                continue
+            shots += 1
+            if not shows(shot):
+                return check(False, what)
+        return check(shots > 0 and self.game.process.poll() is None, what)
 
 
 def red_row(shot, row):
@@ -239,6 +254,22 @@ def career_run(display):
     player.click(resume[4] + resume[2] // 2, resume[5] + resume[3] // 2)
     if not player.wait_for(on_load_save, "the main menu's resume button shows the slots"):
         return
+
+    # Before any career there is nothing to save: the saved career is not overwritten.
+    with open(path, "rb") as f:
+        saved_bytes = f.read()
+    player.click(400, 149 + 20 * SAVE_SLOT + 10)
+    player.click(454, 409)  # save game
+    if not player.stays(on_load_save, "a save before any career is refused on the slots screen"):
+        return
+    with open(path, "rb") as f:
+        check(f.read() == saved_bytes, "and the saved career in slot %d is untouched" % SAVE_SLOT)
+    # An empty slot loads nothing: no career to go on with.
+    player.click(400, 149 + 20 * EMPTY_SLOT + 10)
+    player.click(454, 376)  # load game
+    if not player.stays(on_load_save, "loading an empty slot stays on the slots screen"):
+        return
+
     player.click(400, 149 + 20 * SAVE_SLOT + 10)
     player.click(454, 376)  # load game
     shot = player.wait_for(on_boxers, "loading goes on to the boxers screen")

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "game/fight/fight_runner.h"
 #include "saves/saves_fixture.h"
@@ -34,14 +40,14 @@ TEST_F(SavedGameTest, WholeCareerComesBackByteForByte)
     SearchList[0] = 17;
     SearchList[1] = 2499;
     const std::string saved = Snapshot();
-    ASSERT_TRUE(SaveGameSlot(3));
+    ASSERT_EQ(SaveGameSlot(3), SlotSave::Saved);
     EXPECT_EQ(std::filesystem::file_size(SlotFile(3)), 480112u);
+    const std::vector<unsigned char> bytes = SavedGameBytes();
+    EXPECT_TRUE(ReadFile(SlotFile(3)) == std::string(bytes.begin(), bytes.end()));
 
     ScribbleOverSavedTables();
-    MonthsInRed = 4;
     ASSERT_EQ(SlotLoad::Loaded, LoadGameSlot(3));
     EXPECT_TRUE(Snapshot() == saved);
-    EXPECT_EQ(MonthsInRed, 4);  // not in the file
 }
 
 // Where the values stand in the file: the layout every earlier save has.
@@ -68,7 +74,7 @@ TEST_F(SavedGameTest, FileLayout)
     Fights[12].purse = 3100;
     Fights[12].rounds = 10;
     LastResults[9] = 2;
-    ASSERT_TRUE(SaveGameSlot(0));
+    ASSERT_EQ(SaveGameSlot(0), SlotSave::Saved);
     const std::string file = ReadFile(SlotFile(0));
     ASSERT_EQ(file.size(), 480112u);
 
@@ -95,7 +101,7 @@ TEST_F(SavedGameTest, FileLayout)
 TEST_F(SavedGameTest, LaterCopyWins)
 {
     SearchCount = 2;
-    ASSERT_TRUE(SaveGameSlot(1));
+    ASSERT_EQ(SaveGameSlot(1), SlotSave::Saved);
     std::string file = ReadFile(SlotFile(1));
     PutI16(file, 399, 100);   // SearchList[0], first copy
     PutI16(file, 5873, 200);  // its copy after FightSet
@@ -110,56 +116,86 @@ TEST_F(SavedGameTest, LaterCopyWins)
 TEST_F(SavedGameTest, SavingOverASlotReplacesItWhole)
 {
     WriteFile(SlotFile(5), std::string(600000, 'x'));
-    ASSERT_TRUE(SaveGameSlot(5));
+    ASSERT_EQ(SaveGameSlot(5), SlotSave::Saved);
     const std::string file = ReadFile(SlotFile(5));
     EXPECT_EQ(file.size(), 480112u);
     EXPECT_EQ(file.find("xxxx"), std::string::npos);
 }
 
+
 // A file the game did not write, or one cut short: the running career stays exactly as it was.
 TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
 {
-    ASSERT_TRUE(SaveGameSlot(2));
+    const int boxer = TheManager.managedBoxers[0];
+    const int fight = SaveCareerWithAFight(2);
     const std::string good = ReadFile(SlotFile(2));
+    const size_t skills = BoxerAt(boxer, 32);
+    const size_t potentials = BoxerAt(boxer, 60);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
     struct Case {
-        const char* what;
-        size_t length;   // the file cut or padded to this length
-        size_t offset;   // where a bad value goes, 0 none
-        int16_t value;
+        std::string what;
+        size_t length;  // the file cut or padded to this length
+        FieldChange change;
     };
+    const size_t whole = 480112;
     const Case cases[] = {
-        {"empty", 0, 0, 0},
-        {"summary only", 255, 0, 0},
-        {"one byte short", 480111, 0, 0},
-        {"one byte long", 480113, 0, 0},
-        {"seven boxers managed", 480112, 255, 7},
-        {"month 12", 480112, 259, 12},
-        {"selected boxer 2500", 480112, 295, 2500},
-        {"training level 10", 480112, 299 + 14, 10},
-        {"search count 2501", 480112, 5399, 2501},
-        {"listed boxer outside the world", 480112, 5873 + 2, -1},  // the copy a load keeps
-        {"kit 4", 480112, 5661, 4},
-        {"health care cursor 3", 480112, 5595, 3},
-        {"rankings class 18", 480112, 5663, 18},
-        {"ranked boxer 3000", 480112, 5665 + 2 * 40, 3000},
-        {"scheduled fight 10000", 480112, 5881, 10000},
-        {"empty first managed slot", 480112, 5892 + 8, -1},
-        {"manager nation 61", 480112, 5892 + 20, 61},
-        {"boxer nation 0", 480112, 10092 + 100 * 92 + 16, 0},
-        {"boxer weight class 18", 480112, 10092 + 2499 * 92 + 74, 18},
-        {"boxer first name past the list", 480112, 10092 + 5 * 92 + 4, 2000},
-        {"boxer surname below 0", 480112, 10092 + 5 * 92 + 6, -2},
-        {"fight opponent 2500", 480112, 240092 + 9999 * 24 + 2, 2500},
-        {"fight winner 5000", 480112, 240092 + 3 * 24 + 8, 5000},
-        {"fight of 13 rounds", 480112, 240092 + 3 * 24 + 22, 13},
-        {"last result 4", 480112, 480092, 4},
+        {"empty", 0, {}},
+        {"summary only", 255, {}},
+        {"one byte short", 480111, {}},
+        {"one byte long", 480113, {}},
+        {"seven boxers managed", whole, {"", 255, I16Bytes(7)}},
+        {"month 12", whole, {"", 259, I16Bytes(12)}},
+        {"selected boxer 2500", whole, {"", 295, I16Bytes(2500)}},
+        {"boxers screen tab 0", whole, {"", 297, I16Bytes(0)}},
+        {"boxers screen tab 5", whole, {"", 297, I16Bytes(5)}},
+        {"training level 10", whole, {"", 299 + 14, I16Bytes(10)}},
+        {"search count 2501", whole, {"", 5399, I16Bytes(2501)}},
+        {"listed boxer outside the world", whole, {"", 5873 + 2, I16Bytes(-1)}},  // the copy a load keeps
+        {"kit 4", whole, {"", 5661, I16Bytes(4)}},
+        {"health care cursor 3", whole, {"", 5595, I16Bytes(3)}},
+        {"rankings class 18", whole, {"", 5663, I16Bytes(18)}},
+        {"ranked boxer 3000", whole, {"", 5665 + 2 * 40, I16Bytes(3000)}},
+        {"scheduled fight 10000", whole, {"", 5881, I16Bytes(10000)}},
+        {"empty first managed slot", whole, {"", ManagerAt + 8, I16Bytes(-1)}},
+        {"manager nation 61", whole, {"", ManagerAt + 20, I16Bytes(61)}},
+        {"training skill 0", whole, {"", ManagerAt + 22, I16Bytes(0)}},
+        {"scouting -1", whole, {"", ManagerAt + 24, I16Bytes(-1)}},
+        {"charisma 0", whole, {"", ManagerAt + 26, I16Bytes(0)}},
+        {"negotiating -32768", whole, {"", ManagerAt + 28, I16Bytes(-32768)}},
+        {"luck 0", whole, {"", ManagerAt + 30, I16Bytes(0)}},
+        {"boxer nation 0", whole, {"", BoxerAt(100, 16), I16Bytes(0)}},
+        {"boxer weight class 18", whole, {"", BoxerAt(2499, 74), I16Bytes(18)}},
+        {"boxer first name 0", whole, {"", BoxerAt(5, 4), I16Bytes(0)}},
+        {"boxer first name past the list", whole, {"", BoxerAt(5, 4), I16Bytes(2000)}},
+        {"boxer surname below 0", whole, {"", BoxerAt(5, 6), I16Bytes(-2)}},
+        {"boxer aged 4", whole, {"", BoxerAt(boxer, 8), I16Bytes(4)}},
+        {"boxer aged -1", whole, {"", BoxerAt(2000, 8), I16Bytes(-1)}},
+        {"fitness -1", whole, {"", BoxerAt(boxer, 84), I16Bytes(-1)}},
+        {"fitness 11", whole, {"", BoxerAt(7, 84), I16Bytes(11)}},
+        {"strength NaN", whole, {"", skills + 4 * Strength, F32Bytes(nan)}},
+        {"technique infinite", whole, {"", skills + 4 * Technique, F32Bytes(infinity)}},
+        {"agility minus infinite", whole, {"", skills + 4 * Agility, F32Bytes(-infinity)}},
+        {"charisma 1e30", whole, {"", skills + 4 * Charisma, F32Bytes(1e30f)}},
+        {"stamina -1e30", whole, {"", BoxerAt(1234, 32 + 4 * Stamina), F32Bytes(-1e30f)}},
+        {"endurance just past the top", whole, {"", skills + 4 * Endurance, F32Bytes(1000.5f)}},
+        {"quickness just under the bottom", whole, {"", skills + 4 * Quickness, F32Bytes(-100.5f)}},
+        {"strength potential 1001", whole, {"", potentials + 2 * Strength, I16Bytes(1001)}},
+        {"technique potential 32767", whole, {"", potentials + 2 * Technique, I16Bytes(32767)}},
+        {"stamina potential -101", whole, {"", BoxerAt(42, 60 + 2 * Stamina), I16Bytes(-101)}},
+        {"fight opponent 2500", whole, {"", FightAt(9999, 2), I16Bytes(2500)}},
+        {"fight winner 5000", whole, {"", FightAt(3, 8), I16Bytes(5000)}},
+        {"fight of 13 rounds", whole, {"", FightAt(3, 22), I16Bytes(13)}},
+        {"arranged fight of 9 rounds", whole, {"", FightAt(fight, 22), I16Bytes(9)}},
+        {"arranged fight of no rounds", whole, {"", FightAt(fight, 22), I16Bytes(0)}},
+        {"last result 4", whole, {"", 480092, I16Bytes(4)}},
+        {"name without its zero", whole, {"", 263, std::string(32, 'A')}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string file = good;
         PutI16(file, 5399, 2);  // two search entries, so the list's values count
-        if (c.offset)
-            PutI16(file, c.offset, c.value);
+        file.replace(c.change.offset, c.change.bytes.size(), c.change.bytes);
         file.resize(c.length, '\0');
         WriteFile(SlotFile(2), file);
         const std::string before = Snapshot();
@@ -167,14 +203,91 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
         EXPECT_EQ(LoadGameSlot(2), SlotLoad::Damaged);
         EXPECT_TRUE(Snapshot() == before);
     }
+}
 
-    // A name without its zero would be drawn past its field.
-    std::string file = good;
-    std::memset(&file[263], 'A', 32);
-    WriteFile(SlotFile(2), file);
-    const std::string before = Snapshot();
-    EXPECT_EQ(LoadGameSlot(2), SlotLoad::Damaged);
-    EXPECT_TRUE(Snapshot() == before);
+// The edges of what the game writes load as they stand.
+TEST_F(SavedGameTest, EdgeValuesLoad)
+{
+    const int boxer = TheManager.managedBoxers[0];
+    const int fight = SaveCareerWithAFight(2);
+    const std::string good = ReadFile(SlotFile(2));
+    for (const FieldChange& change : EdgeValues(boxer, fight)) {
+        SCOPED_TRACE(change.what);
+        std::string file = good;
+        file.replace(change.offset, change.bytes.size(), change.bytes);
+        ScribbleOverSavedTables();
+        ASSERT_EQ(LoadSavedGame(reinterpret_cast<const unsigned char*>(file.data()), file.size()), SlotLoad::Loaded);
+        const std::vector<unsigned char> saved = SavedGameBytes();
+        EXPECT_TRUE(std::string(saved.begin(), saved.end()) == file);
+    }
+}
+
+// A player's careers from a manager of 18 to the end, every way the game lets him play them:
+// full stables, the dearest equipment, adverts taken, a fight a month. Every year's save
+// loads back: the checks refuse nothing the game itself writes.
+TEST_F(SavedGameTest, SavesOfLongCareersAllLoadBack)
+{
+    CareerPlayer player(11);
+    int careers = 0;
+    int saves = 0;
+    for (int month = 0; careers < 3 && month < 2000; ++month) {
+        if (month == 0 || GameOver == 1) {
+            ASSERT_TRUE(NewWorld());
+            TheManager.age = 18;
+            StartNewManagerCareer();
+            ++careers;
+        }
+        PopupId = 0;
+        player.PlayMonth();
+        const uint8_t over = GameOver;
+        if (GameMonth == 0 || over == 1) {
+            SCOPED_TRACE("career " + std::to_string(careers) + ", " + std::to_string(GameYear));
+            const std::vector<unsigned char> file = SavedGameBytes();
+            const std::string before = Snapshot();
+            ASSERT_EQ(LoadSavedGame(file.data(), file.size()), SlotLoad::Loaded);
+            ASSERT_TRUE(Snapshot() == before);
+            ++saves;
+        }
+        // The load starts a career afresh; this one ends as it was going to.
+        GameOver = over;
+    }
+    EXPECT_EQ(careers, 3);
+    EXPECT_GT(saves, 60);
+}
+
+// What the file does not hold starts afresh with the loaded career: nothing of the one
+// played before carries into it.
+TEST_F(SavedGameTest, ALoadLeavesNothingOfTheCareerBefore)
+{
+    // Career Y, twice: a month into the red, and a manager of 60 not yet warned.
+    BankBalance = -500;
+    ASSERT_EQ(SaveGameSlot(1), SlotSave::Saved);
+    BankBalance = 20000;
+    TheManager.age = 60;
+    ASSERT_EQ(SaveGameSlot(2), SlotSave::Saved);
+
+    // Career X had five red month-ends and had shown both warnings.
+    const auto playCareerX = [] {
+        MonthsInRed = 5;
+        CareerEndWarned = 1;
+        ContractWarningShown = 1;
+    };
+    playCareerX();
+    ASSERT_EQ(LoadGameSlot(1), SlotLoad::Loaded);
+    EXPECT_EQ(MonthsInRed, 0);
+    EXPECT_EQ(CareerEndWarned, 0);
+    EXPECT_EQ(ContractWarningShown, 0);
+    // Y's first red month-end, not X's sixth.
+    PopupId = 0;
+    AdvanceMonth();
+    EXPECT_EQ(GameOver, 0);
+    EXPECT_EQ(MonthsInRed, 1);
+
+    playCareerX();
+    ASSERT_EQ(LoadGameSlot(2), SlotLoad::Loaded);
+    PopupId = 0;
+    AdvanceMonth();
+    EXPECT_EQ(PopupId, CareerEndingMessage);
 }
 
 TEST_F(SavedGameTest, MissingSlotFileLoadsNothingQuietly)
@@ -186,45 +299,163 @@ TEST_F(SavedGameTest, MissingSlotFileLoadsNothingQuietly)
     EXPECT_TRUE(Snapshot() == before);
 }
 
+// A pipe, a folder or a device in a slot's place is no saved game, and reading it never
+// waits: a pipe with no writer would hold the open or the read for ever.
+TEST_F(SavedGameTest, OnlyRegularFilesAreRead)
+{
+    ASSERT_EQ(SaveGameSlot(0), SlotSave::Saved);
+    ASSERT_EQ(mkfifo(SlotFile(1).c_str(), 0644), 0);
+    std::filesystem::create_directory(SlotFile(2));
+    std::filesystem::create_symlink("/dev/zero", SlotFile(3));
+    std::filesystem::create_symlink(SlotFile(0), SlotFile(4));  // a link to a save is the save
+    const std::string before = Snapshot();
+    for (int slot : {1, 2, 3}) {
+        SCOPED_TRACE(slot);
+        // Waiting here would hold the test for ever: the check stops it first.
+        ASSERT_TRUE(FinishesWithin(std::chrono::seconds(5), [slot] {
+            char summary[SlotSummaryLength];
+            if (ReadSlotFile(slot, summary, sizeof summary) != -1 || LoadGameSlot(slot) != SlotLoad::NoFile)
+                _exit(1);
+        }));
+        EXPECT_EQ(LoadGameSlot(slot), SlotLoad::NoFile);
+        EXPECT_TRUE(Snapshot() == before);
+    }
+    EXPECT_EQ(LoadGameSlot(4), SlotLoad::Loaded);
+}
+
 TEST_F(SavedGameTest, NoSaveFolderIsToldAndWritesNothing)
 {
-    std::filesystem::remove_all(SaveFolder());
     const std::string before = Snapshot();
+    std::filesystem::remove_all(SaveFolder());
     // Failed, so the screen tells the player where the folder belongs.
-    EXPECT_FALSE(SaveGameSlot(4));
+    EXPECT_EQ(SaveGameSlot(4), SlotSave::NoFolder);
     EXPECT_FALSE(std::filesystem::exists(SaveFolder()));
+    // A file where the folder belongs cannot take a new file either.
+    WriteFile(SaveFolder(), "not a folder");
+    EXPECT_EQ(SaveGameSlot(4), SlotSave::NoFolder);
+    EXPECT_EQ(ReadFile(SaveFolder()), "not a folder");
     EXPECT_TRUE(Snapshot() == before);
 }
 
-// A save that fails part-way (a full disc) is reported and leaves the old slot whole.
-TEST_F(SavedGameTest, FailedSaveKeepsTheOldSlot)
+// The names in the save folder beside the slots, the slots' own files left out.
+std::vector<std::string> OtherNames(const std::string& folder)
 {
-    ASSERT_TRUE(SaveGameSlot(7));
-    const std::string old = ReadFile(SlotFile(7));
-    BankBalance = 777;
-    for (long cut : {0L, 1000L, 480111L}) {
-        SCOPED_TRACE(cut);
-        SetSaveFailureForTests(cut);
-        EXPECT_FALSE(SaveGameSlot(7));
-        EXPECT_TRUE(ReadFile(SlotFile(7)) == old);
-        EXPECT_FALSE(std::filesystem::exists(SlotFile(7) + ".tmp"));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (!(name.size() == 5 && name.compare(0, 4, "slot") == 0))
+            names.push_back(name);
     }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
-// A save cut off by a crash leaves its half-written file beside the slot; the slot still
-// loads, and the next save goes through.
-TEST_F(SavedGameTest, HalfWrittenFileOfACrashIsHarmless)
+// A save that fails part-way (a full disc) says so, leaves the old slot whole and leaves
+// nothing beside it.
+TEST_F(SavedGameTest, FailedSaveKeepsTheOldSlot)
 {
-    ASSERT_TRUE(SaveGameSlot(8));
-    const std::string saved = Snapshot();
-    WriteFile(SlotFile(8) + ".tmp", std::string(1000, '\x7f'));
-    ScribbleOverSavedTables();
-    ASSERT_EQ(SlotLoad::Loaded, LoadGameSlot(8));
-    EXPECT_TRUE(Snapshot() == saved);
-    BankBalance = 99;
-    ASSERT_TRUE(SaveGameSlot(8));
-    BankBalance = 0;
-    ASSERT_EQ(SlotLoad::Loaded, LoadGameSlot(8));
-    EXPECT_EQ(BankBalance, 99);
-    EXPECT_FALSE(std::filesystem::exists(SlotFile(8) + ".tmp"));
+    ASSERT_EQ(SaveGameSlot(7), SlotSave::Saved);
+    const std::string old = ReadFile(SlotFile(7));
+    BankBalance = 777;
+    for (rlim_t room : {rlim_t{0}, rlim_t{1000}, rlim_t{480111}}) {
+        SCOPED_TRACE(room);
+        {
+            FileSizeLimit full(room);
+            EXPECT_EQ(SaveGameSlot(7), SlotSave::WriteFailed);
+        }
+        EXPECT_TRUE(ReadFile(SlotFile(7)) == old);
+        EXPECT_TRUE(OtherNames(SaveFolder()).empty());
+    }
+    ASSERT_EQ(SaveGameSlot(7), SlotSave::Saved);
+}
+
+// A link planted beside a slot or in its place is never written through: the slot ends up a
+// file of its own and what the links point at stays as it was.
+TEST_F(SavedGameTest, ASaveNeverWritesThroughALink)
+{
+    const std::string precious = career.folder.Write("precious", "the player's own file");
+    for (const std::string& planted : {SlotFile(3) + ".tmp", SlotFile(3)})
+        std::filesystem::create_symlink(precious, planted);
+    ASSERT_EQ(SaveGameSlot(3), SlotSave::Saved);
+    EXPECT_EQ(ReadFile(precious), "the player's own file");
+    EXPECT_FALSE(std::filesystem::is_symlink(SlotFile(3)));
+    EXPECT_EQ(std::filesystem::file_size(SlotFile(3)), 480112u);
+    EXPECT_TRUE(std::filesystem::is_symlink(SlotFile(3) + ".tmp"));  // not ours to remove
+}
+
+// Two games saving the same slot at the same time: each save works and the slot is always
+// one of them whole.
+TEST_F(SavedGameTest, TwoGamesSavingOneSlot)
+{
+    constexpr int Rounds = 300;
+    const pid_t other = fork();
+    if (other == 0) {
+        BankBalance = 1111;
+        int failures = 0;
+        for (int i = 0; i < Rounds; ++i)
+            failures += SaveGameSlot(3) != SlotSave::Saved;
+        _exit(failures == 0 ? 0 : 1);
+    }
+    BankBalance = 2222;
+    int failures = 0;
+    for (int i = 0; i < Rounds; ++i) {
+        failures += SaveGameSlot(3) != SlotSave::Saved;
+        ASSERT_EQ(LoadGameSlot(3), SlotLoad::Loaded);
+        EXPECT_TRUE(BankBalance == 1111 || BankBalance == 2222) << BankBalance;
+        BankBalance = 2222;
+    }
+    int status = 0;
+    waitpid(other, &status, 0);
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other game's saves failed";
+    EXPECT_TRUE(OtherNames(SaveFolder()).empty());
+}
+
+// What saves cut off by the end of their program left: removed at the folder's next use,
+// never a name that is not ours, nor the file of a save still being written.
+TEST_F(SavedGameTest, LeftOversOfCutOffSavesAreRemoved)
+{
+    const auto plant = [this] {
+        std::filesystem::remove_all(SaveFolder());
+        std::filesystem::create_directories(SaveFolder());
+        for (const char* name : {"slot4.Ab3xYz", "slot0.000000", "slot9.zzzzzz"})
+            WriteFile(SaveFolder() + "/" + name, std::string(1000, '\x7f'));
+        // A save killed mid-way: its program held the file's lock until it ended.
+        const pid_t killed = fork();
+        if (killed == 0) {
+            const int file = open((SaveFolder() + "/slot2.KiLLed").c_str(), O_CREAT | O_WRONLY, 0600);
+            flock(file, LOCK_EX);
+            pause();
+        }
+        while (!std::filesystem::exists(SaveFolder() + "/slot2.KiLLed"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        kill(killed, SIGKILL);
+        waitpid(killed, nullptr, 0);
+
+        // Not ours: other lengths and letters, other names, not regular files.
+        for (const char* name : {"slot4.tmp", "slot4.Ab3xY", "slot4.Ab3xYz1", "slot4.Ab3x-z", "slot10.Ab3xYz",
+                                 "slotA.Ab3xYz", "other.Ab3xYz", "slot4Ab3xYzz", "notes.txt"})
+            WriteFile(SaveFolder() + "/" + name, "kept");
+        std::filesystem::create_directory(SaveFolder() + "/slot5.AAAAAA");
+        std::filesystem::create_symlink(career.folder.File("nowhere"), SaveFolder() + "/slot6.BBBBBB");
+        mkfifo((SaveFolder() + "/slot7.CCCCCC").c_str(), 0644);
+    };
+    const std::vector<std::string> kept = {"notes.txt",     "other.Ab3xYz",  "slot10.Ab3xYz", "slot4.Ab3x-z",
+                                           "slot4.Ab3xY",   "slot4.Ab3xYz1", "slot4.tmp",     "slot4Ab3xYzz",
+                                           "slot5.AAAAAA",  "slot6.BBBBBB",  "slot7.CCCCCC",  "slot8.DDDDDD",
+                                           "slotA.Ab3xYz"};
+    const std::pair<const char*, std::function<void()>> uses[] = {
+        {"save", [] { EXPECT_EQ(SaveGameSlot(1), SlotSave::Saved); }},
+        {"load", [] { EXPECT_EQ(LoadGameSlot(1), SlotLoad::NoFile); }},
+    };
+    for (const auto& [use, run] : uses) {
+        SCOPED_TRACE(use);
+        plant();
+        // A save under way in another game holds its lock.
+        const int writing = open((SaveFolder() + "/slot8.DDDDDD").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        ASSERT_EQ(flock(writing, LOCK_EX), 0);
+        run();
+        close(writing);
+        EXPECT_EQ(OtherNames(SaveFolder()), kept);
+    }
 }

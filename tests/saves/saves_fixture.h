@@ -4,7 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +28,7 @@
 #include "game/world/random.h"
 #include "game/world/tables.h"
 #include "game/world/world_generation.h"
+#include "saves/career_player.h"
 #include "support/rules_run.h"
 #include "support/temp_folder.h"
 #include "world/world_fixture.h"
@@ -82,6 +91,116 @@ inline void PutI16(std::string& bytes, size_t offset, int16_t value)
     std::memcpy(&bytes[offset], &value, 2);
 }
 
+// Where a boxer's and a fight's fields stand in a saved file.
+constexpr size_t ManagerAt = 5892;
+inline size_t BoxerAt(int boxer, size_t field)
+{
+    return 10092 + static_cast<size_t>(boxer) * 92 + field;
+}
+inline size_t FightAt(int fight, size_t field)
+{
+    return 240092 + static_cast<size_t>(fight) * 24 + field;
+}
+
+inline std::string I16Bytes(int16_t value)
+{
+    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+inline std::string F32Bytes(float value)
+{
+    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// One field of a saved file given another value.
+struct FieldChange {
+    std::string what;
+    size_t offset;
+    std::string bytes;
+};
+
+// Values at the edges of what the game itself writes, into the file of a career whose
+// `boxer` is managed and whose `fight` is arranged for him: a load takes every one of them
+// and the game must play on from it.
+inline std::vector<FieldChange> EdgeValues(int boxer, int fight)
+{
+    const size_t skills = BoxerAt(boxer, 32);
+    const size_t potentials = BoxerAt(boxer, 60);
+    return {
+        {"strength 1000", skills + 4 * Strength, F32Bytes(1000.0f)},
+        {"strength potential 1000", potentials + 2 * Strength, I16Bytes(1000)},
+        {"technique -100", skills + 4 * Technique, F32Bytes(-100.0f)},
+        {"charisma 1000", skills + 4 * Charisma, F32Bytes(1000.0f)},
+        {"stamina 615.9", skills + 4 * Stamina, F32Bytes(615.9f)},
+        {"agility potential -100", potentials + 2 * Agility, I16Bytes(-100)},
+        {"quickness potential 1000", potentials + 2 * Quickness, I16Bytes(1000)},
+        {"fitness 0", BoxerAt(boxer, 84), I16Bytes(0)},
+        {"fitness 10", BoxerAt(boxer, 84), I16Bytes(10)},
+        {"age 5", BoxerAt(boxer, 8), I16Bytes(5)},
+        {"first name 1", BoxerAt(boxer, 4), I16Bytes(1)},
+        {"scouting 1", ManagerAt + 24, I16Bytes(1)},
+        {"training 1", ManagerAt + 22, I16Bytes(1)},
+        {"negotiating 1", ManagerAt + 28, I16Bytes(1)},
+        {"boxers screen tab 4", 297, I16Bytes(4)},
+        {"fight of 8 rounds", FightAt(fight, 22), I16Bytes(8)},
+        {"fight of 12 rounds", FightAt(fight, 22), I16Bytes(12)},
+    };
+}
+
+// The career with a fight arranged for its first boxer, saved into `slot`: the file the
+// damage tables start from. Returns the fight.
+inline int SaveCareerWithAFight(int slot)
+{
+    const int fight = ArrangeFightFor(TheManager.managedBoxers[0], 2400);
+    EXPECT_EQ(SaveGameSlot(slot), SlotSave::Saved);
+    return fight;
+}
+
+// A full disc as far as the program can tell: a file written past this many bytes fails
+// there (EFBIG), until the limit goes out of scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        signal(SIGXFSZ, SIG_DFL);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+};
+
+// Runs `work` in a child process: true when it returned within the time, false when it was
+// still waiting (the child is then killed), so a call that blocks fails its test instead of
+// hanging it.
+inline bool FinishesWithin(std::chrono::milliseconds time, const std::function<void()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + time;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return false;
+}
+
 }  // namespace saves_fixture
 
 // A quick-started career three months on, in a program folder of its own with a save folder.
@@ -91,7 +210,6 @@ struct CareerFolder {
     {
         world_fixture::WriteDataFiles(folder);
         std::filesystem::create_directories(SaveFolder());
-        SetSaveFailureForTests(-1);
         SeedRandom(4321);
         ASSERT_TRUE(NewWorld());
         QuickStartCareer();
@@ -100,7 +218,6 @@ struct CareerFolder {
         PopupId = 0;
         GameOver = 0;
     }
-    void TearDown() { SetSaveFailureForTests(-1); }
     const std::string& Path() const { return folder.Path(); }
     std::string SaveFolder() const { return folder.Path() + "/save"; }
     std::string SlotFile(int slot) const { return SaveFolder() + "/slot" + std::to_string(slot); }
@@ -115,7 +232,6 @@ protected:
         StartRulesRun(career.Path());
         career.SetUp();
     }
-    void TearDown() override { career.TearDown(); }
     std::string SaveFolder() const { return career.SaveFolder(); }
     std::string SlotFile(int slot) const { return career.SlotFile(slot); }
 

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
+#include "game/fight/fight_runner.h"
 #include "game/screens/game_loop.h"
 #include "game/screens/load_save_screen.h"
 #include "saves/saves_fixture.h"
+#include "support/century_bot.h"
 #include "support/drawn_text.h"
 #include "support/spine_fixture.h"
 
@@ -29,11 +34,6 @@ protected:
         career.SetUp();
         SelectedSaveSlot = -1;
     }
-    void TearDown() override
-    {
-        career.TearDown();
-        SpineTest::TearDown();
-    }
     void Enter(int16_t returnScreen, uint8_t menuOpen)
     {
         ReturnScreen = returnScreen;
@@ -46,6 +46,13 @@ protected:
     {
         Click(x, y);
         UpdateScreen();
+    }
+    // The in-game menu's button back to the main menu, then the main menu's resume button:
+    // the screen as a player finds it before any career.
+    void EnterBeforeAnyCareer()
+    {
+        ASSERT_TRUE(NewWorldThenMainMenu());
+        Enter(MainMenuScreen, 0);
     }
     void PressEscape()
     {
@@ -62,7 +69,7 @@ TEST_F(LoadSaveScreenTest, ListsEverySlot)
     std::strcpy(ManagerName, "New Manager");
     GameMonth = 4;
     GameYear = 2025;
-    ASSERT_TRUE(SaveGameSlot(3));
+    ASSERT_EQ(SaveGameSlot(3), SlotSave::Saved);
     WriteFile(career.SlotFile(5), "AB");  // shorter than a summary
     Enter(MainMenuScreen, 0);
 
@@ -108,7 +115,7 @@ TEST_F(LoadSaveScreenTest, ClickOnTheListChoosesARow)
 
 TEST_F(LoadSaveScreenTest, LoadOrSaveWithNoSlotChosen)
 {
-    ASSERT_TRUE(SaveGameSlot(0));
+    ASSERT_EQ(SaveGameSlot(0), SlotSave::Saved);
     const std::string before = Snapshot();
     for (auto [x, y] : {std::pair{LoadX, LoadY}, std::pair{SaveX, SaveY}}) {
         Enter(MainMenuScreen, 0);
@@ -157,43 +164,173 @@ TEST_F(LoadSaveScreenTest, SaveAndLoadAsTheInGameMenu)
     EXPECT_EQ(InGameMenuOpen, 0);
 }
 
-// Loading an empty or a damaged slot changes nothing, and the career goes on.
+// Loading an empty or a damaged slot changes nothing and stays on the screen, with the
+// cancel sample: from the main menu there is no career to go on with, and in a career the
+// player chooses again.
 TEST_F(LoadSaveScreenTest, LoadOfAnUnusableSlot)
 {
     WriteFile(career.SlotFile(2), std::string(480112, '\xff'));
-    ScreenId = BoxersScreen;
-    EnterScreen();
-    const std::string before = Snapshot();
-    for (int16_t slot : {int16_t{1}, int16_t{2}}) {
-        Enter(FinanceScreen, 1);
-        SelectedSaveSlot = slot;
-        testing::internal::CaptureStderr();
-        ClickAt(LoadX, LoadY);
-        const std::string message = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(message.empty(), slot == 1) << message;
-        if (slot == 2) {
-            EXPECT_NE(message.find("Load / Save Error: This savegame is damaged and was not loaded."), std::string::npos)
-                << message;
+    for (bool inACareer : {false, true}) {
+        for (int16_t slot : {int16_t{1}, int16_t{2}}) {
+            SCOPED_TRACE(std::string(inACareer ? "in a career, slot " : "from the main menu, slot ") +
+                         std::to_string(slot));
+            if (inACareer) {
+                GoToScreen(BoxersScreen);
+                Enter(FinanceScreen, 1);
+            } else {
+                EnterBeforeAnyCareer();
+            }
+            const std::string before = Snapshot();
+            const uint8_t careerBefore = CareerStarted;
+            SelectedSaveSlot = slot;
+            Played.clear();
+            testing::internal::CaptureStderr();
+            ClickAt(LoadX, LoadY);
+            const std::string message = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(message.empty(), slot == 1) << message;
+            if (slot == 2) {
+                EXPECT_NE(message.find("Load / Save Error: This savegame is damaged and was not loaded."),
+                          std::string::npos)
+                    << message;
+            }
+            EXPECT_EQ(ScreenId, LoadSaveScreen);
+            EXPECT_EQ(Plays(CancelSample), 1);
+            EXPECT_TRUE(Snapshot() == before);
+            EXPECT_EQ(CareerStarted, careerBefore);
         }
-        EXPECT_EQ(ScreenId, BoxersScreen);
-        EXPECT_TRUE(Snapshot() == before);
     }
 }
 
-// A save that cannot be written (no save folder, a full disc) tells the player where the
-// folder belongs; the career goes on.
+// Before any career the tables hold only the new world: a save would write that empty
+// career over the slot, so it is refused and the slot is not touched. A career loaded from
+// the main menu is a career, and saves.
+TEST_F(LoadSaveScreenTest, SaveBeforeAnyCareerIsRefused)
+{
+    ASSERT_EQ(SaveGameSlot(3), SlotSave::Saved);
+    const std::string saved = ReadFile(career.SlotFile(3));
+    EnterBeforeAnyCareer();
+    for (int16_t slot : {int16_t{3}, int16_t{4}}) {
+        SCOPED_TRACE(slot);
+        SelectedSaveSlot = slot;
+        Played.clear();
+        ClickAt(SaveX, SaveY);
+        EXPECT_EQ(ScreenId, LoadSaveScreen);
+        EXPECT_EQ(Plays(CancelSample), 1);
+    }
+    EXPECT_TRUE(ReadFile(career.SlotFile(3)) == saved);
+    EXPECT_FALSE(std::filesystem::exists(career.SlotFile(4)));
+    // Nothing of a save went on beside the slots either.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(career.SaveFolder()), {}), 1);
+
+    SelectedSaveSlot = 3;
+    ClickAt(LoadX, LoadY);
+    ASSERT_EQ(ScreenId, BoxersScreen);
+    Enter(BoxersScreen, 1);
+    SelectedSaveSlot = 4;
+    Played.clear();
+    ClickAt(SaveX, SaveY);
+    EXPECT_EQ(ScreenId, BoxersScreen);
+    EXPECT_EQ(Plays(CancelSample), 0);
+    EXPECT_EQ(std::filesystem::file_size(career.SlotFile(4)), 480112u);
+    EXPECT_STREQ(ReadFile(career.SlotFile(4)).c_str(), saved.c_str());  // the loaded career's summary
+}
+
+// A save that cannot be written tells the player why; the old slot stays and the career
+// goes on.
 TEST_F(LoadSaveScreenTest, AFailedSaveIsTold)
 {
-    std::filesystem::remove_all(career.SaveFolder());
+    ASSERT_EQ(SaveGameSlot(4), SlotSave::Saved);
+    const std::string old = ReadFile(career.SlotFile(4));
+    BankBalance = 1234;
+    const struct {
+        const char* what;
+        bool folderAway;  // else the disc takes no more than 1,000 bytes
+        const char* message;
+    } cases[] = {
+        {"no save folder", true,
+         "Can't find save directory: Please create a 'save' directory in the application folder"},
+        {"a full disc", false, "Load / Save Error: The game could not be saved. The disc may be full."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string folder = career.SaveFolder();
+        if (c.folderAway)
+            std::filesystem::rename(folder, folder + "-away");
+        Enter(FinanceScreen, 1);
+        SelectedSaveSlot = 4;
+        testing::internal::CaptureStderr();
+        {
+            FileSizeLimit full(c.folderAway ? RLIM_INFINITY : 1000);
+            ClickAt(SaveX, SaveY);
+        }
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        EXPECT_EQ(ScreenId, BoxersScreen);
+        if (c.folderAway)
+            std::filesystem::rename(folder + "-away", folder);
+        EXPECT_TRUE(ReadFile(career.SlotFile(4)) == old);
+    }
+}
+
+// A pipe in a slot's place reads as an empty slot at once: the list never waits for a writer.
+TEST_F(LoadSaveScreenTest, APipeInASlotsPlaceListsAsEmpty)
+{
+    ASSERT_EQ(mkfifo(career.SlotFile(6).c_str(), 0644), 0);
+    ASSERT_TRUE(FinishesWithin(std::chrono::seconds(5), [this] { Enter(FinanceScreen, 1); }));
     Enter(FinanceScreen, 1);
-    SelectedSaveSlot = 4;
-    testing::internal::CaptureStderr();
-    ClickAt(SaveX, SaveY);
-    const std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_NE(message.find("Can't find save directory: Please create a 'save' directory in the application folder"),
-              std::string::npos)
-        << message;
-    EXPECT_EQ(ScreenId, BoxersScreen);
+    EXPECT_STREQ(SlotSummaries[6], "Empty Savegame Slot");
+}
+
+// Listing the slots is a use of the save folder: what a save cut off by the end of the
+// program left there goes.
+TEST_F(LoadSaveScreenTest, ListingRemovesWhatACutOffSaveLeft)
+{
+    WriteFile(career.SlotFile(5) + ".x7Yq2Z", std::string(4096, '\0'));
+    WriteFile(career.SlotFile(5) + ".notes", "kept");
+    Enter(MainMenuScreen, 0);
+    EXPECT_FALSE(std::filesystem::exists(career.SlotFile(5) + ".x7Yq2Z"));
+    EXPECT_TRUE(std::filesystem::exists(career.SlotFile(5) + ".notes"));
+}
+
+// Every file of the edges of what the game writes loads from the screen and plays on: each
+// management screen entered and drawn on each of its tabs, a month advanced, the arranged
+// fight played and its result shown. Run in the sanitizer build, nothing may be reported.
+TEST_F(LoadSaveScreenTest, EveryEdgeOfASaveCanBePlayedOn)
+{
+    const int boxer = TheManager.managedBoxers[0];
+    GoToScreen(BoxersScreen);
+    const int fight = SaveCareerWithAFight(2);
+    const std::string good = ReadFile(career.SlotFile(2));
+    TextCapture capture;
+    for (const FieldChange& change : EdgeValues(boxer, fight)) {
+        SCOPED_TRACE(change.what);
+        std::string file = good;
+        file.replace(change.offset, change.bytes.size(), change.bytes);
+        WriteFile(career.SlotFile(2), file);
+        EnterBeforeAnyCareer();
+        SelectedSaveSlot = 2;
+        ClickAt(LoadX, LoadY);
+        ASSERT_EQ(ScreenId, BoxersScreen);
+        for (int16_t screen : {BoxersScreen, FinanceScreen, RankingsScreen, SearchScreen, PreFightScreen}) {
+            GoToScreen(screen);
+            for (int16_t tab = 1; tab <= (screen == BoxersScreen ? 4 : screen == FinanceScreen ? 3 : 1); ++tab) {
+                if (screen == BoxersScreen || screen == FinanceScreen)
+                    ScreenTab = tab;
+                capture.Clear();
+                DrawScreen();
+                MouseClick = 0;
+                UpdateScreen();
+            }
+        }
+        PopupId = 0;
+        AdvanceMonth();
+        PopupId = 0;
+        GoToScreen(BoxersScreen);
+        DrawScreen();
+        ASSERT_GT(RunWholeFight(static_cast<int16_t>(fight), 1, 14), 0);
+        GoToScreen(FightResultScreen);
+        DrawScreen();
+    }
 }
 
 // Back to the main menu: the career is gone, a fresh world waits, the chosen slot stays.
@@ -222,4 +359,34 @@ TEST_F(LoadSaveScreenTest, EscapeFromTheMainMenuPath)
     EXPECT_EQ(ButtonTable[1].state, -1);
     PressEscape();
     EXPECT_EQ(ScreenId, MainMenuScreen);
+}
+
+// The careers of a player who never tires, played through the screens on the shipped
+// world: the save of every year loads back as it was. The load's checks refuse nothing
+// the game itself writes.
+TEST(LongCareerSavesTest, EveryYearOfACenturyLoadsBack)
+{
+    CenturyBot bot;
+    ASSERT_TRUE(bot.Start(PUGNARA_DIST_DIR, 2));
+    for (int year = 1; year <= 100; ++year) {
+        bot.Play(12 * year);
+        SCOPED_TRACE("year " + std::to_string(year));
+        const std::vector<unsigned char> file = SavedGameBytes();
+        const std::string before = Snapshot();
+        // What the load starts afresh goes back after it, so the careers go on as they were.
+        const int16_t red = MonthsInRed;
+        const uint8_t warned = CareerEndWarned, contracts = ContractWarningShown, over = GameOver,
+                      started = CareerStarted;
+        ASSERT_EQ(LoadSavedGame(file.data(), file.size()), SlotLoad::Loaded);
+        EXPECT_TRUE(Snapshot() == before);
+        MonthsInRed = red;
+        CareerEndWarned = warned;
+        ContractWarningShown = contracts;
+        GameOver = over;
+        CareerStarted = started;
+    }
+    EXPECT_EQ(bot.violations, 0);
+    EXPECT_EQ(bot.monthsPlayed, 100 * 12);
+    EXPECT_GT(bot.careers, 1);
+    EXPECT_GT(bot.fightsPlayed, 0);
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 class TempFolder {
@@ -12,12 +13,16 @@ public:
     {
         char name[] = "/tmp/pugnara-test-XXXXXX";
         path_ = mkdtemp(name) ? name : "";
+        if (!path_.empty())
+            Live().insert(path_);
     }
     ~TempFolder()
     {
+        if (path_.empty())
+            return;
+        Live().erase(path_);
         std::error_code ignored;
-        if (!path_.empty())
-            std::filesystem::remove_all(path_, ignored);
+        std::filesystem::remove_all(path_, ignored);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -35,5 +40,20 @@ public:
     }
 
 private:
+    // A death test's child runs the test body again and ends in exit(), which runs no
+    // destructor: its folders go at exit instead.
+    static std::set<std::string>& Live()
+    {
+        static std::set<std::string>* live = [] {
+            std::atexit([] {
+                std::error_code ignored;
+                for (const std::string& path : Live())
+                    std::filesystem::remove_all(path, ignored);
+            });
+            return new std::set<std::string>;
+        }();
+        return *live;
+    }
+
     std::string path_;
 };
