@@ -5,11 +5,11 @@
 // CPU is the whole process's (the renderer's and the music's threads too).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include <time.h>
 
@@ -19,19 +19,13 @@
 #include "game/screens/main_menu.h"
 #include "game/screens/pre_fight_screen.h"
 #include "game/screens/screen_state.h"
-#include "game/services/buttons.h"
-#include "game/services/game_font.h"
-#include "game/services/rules_host.h"
-#include "game/services/sounds.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
 #include "game/world/world_generation.h"
-#include "kit/display.h"
-#include "kit/graphic.h"
-#include "kit/input.h"
 #include "kit/system.h"
-#include "shared/pointer_helpers.h"
+#include "shared/prefs.h"
 #include "tests/kit/xvfb_server.h"
+#include "tests/support/temp_folder.h"
 
 // Last: Xlib's macros would clash with the names above.
 #include <X11/Xlib.h>
@@ -62,12 +56,10 @@ double ProcessCpuSeconds()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-// The game as its start-up leaves it, in a window of 800 x 600, for the whole run.
+// The game as its start-up leaves it, windowed at 800 x 600 by its `prefs`, in a program
+// folder of its own beside the shipped pictures, sounds and data files.
 struct Game {
-    KDisplay display;
-    std::unique_ptr<KGraphic> pointer = std::make_unique<KGraphic>();
-    std::unique_ptr<KGraphic> hoverPointer = std::make_unique<KGraphic>();
-    std::unique_ptr<KGraphic> pointerShadow = std::make_unique<KGraphic>();
+    TempFolder folder;
     ::Display* server = nullptr;  // our own connection, to move the real pointer
     bool ready = false;
 
@@ -79,27 +71,21 @@ struct Game {
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-        InitSystemTools();
-        SetProgramFolderForTests(PUGNARA_DIST_DIR);
-        ConnectRulesToKit();
-        ResetRun();
-        LastStepTime = ElapsedMilliseconds();
-        if (!display.OpenDisplay(800, 600, 0xFFFF, true, "PUGNARA"))
+        std::error_code failed;
+        for (const char* shipped : {"gfx", "snd", "data"})
+            std::filesystem::create_directory_symlink(std::string(PUGNARA_DIST_DIR) + "/" + shipped,
+                                                      folder.File(shipped), failed);
+        Prefs window;
+        window.windowed = 1;
+        window.colorDepth = 16;
+        if (failed || !WritePrefsFile(folder.File("prefs"), window))
             return;
-        GameDisplay = &display;
-        ConcealCursor();
-        ScreenId = MainMenuScreen;
-        EnterScreen();
-        LoadFont(GameFont, "gfx\\font.tga", GameGlyphTable);
-        LoadSounds();
+        SetProgramFolderForTests(folder.Path());
+        if (StartGame() != 0)
+            return;
+        std::atexit(EndGame);
+        // The same world on every run.
         SeedRandom(20240101);
-        display.SetBackgroundColor(0, 0, 0, 1);
-        const char* const files[3] = {"gfx\\pointer.tga", "gfx\\Pointer2.tga", "gfx\\Pointer_s.tga"};
-        KGraphic* const pictures[3] = {pointer.get(), hoverPointer.get(), pointerShadow.get()};
-        for (int i = 0; i < 3; ++i) {
-            if (!pictures[i]->LoadImageFile(ProgramRelativePath(files[i]).c_str(), true, true))
-                return;
-        }
         server = XOpenDisplay(nullptr);
         ready = server && NewWorld();
     }
@@ -114,24 +100,8 @@ struct Game {
         XFlush(server);
     }
 
-    // One pass of the game's frame loop, as the program runs it.
-    void Frame()
-    {
-        display.ResetViewTransform();
-        const int x = CursorX();
-        const int y = CursorY();
-        if (x > 0 && x < 800 && y > 0 && y < 600)
-            ConcealCursor();
-        else
-            RevealCursor();
-        HandleGlobalKeys();
-        display.SetViewTransform(0, 0, 0, 1, true);
-        DrawScreen();
-        UpdateScreen();
-        PlayQueuedSounds();
-        DrawPointer(HoveredButton >= 1 ? hoverPointer.get() : pointer.get(), pointerShadow.get(), x, y);
-        display.PresentFrame(true);
-    }
+    // One pass of the game's frame loop, the program's own.
+    void Frame() { (void)RunFramePass(); }
 };
 
 Game& TheGame()

@@ -98,12 +98,17 @@ void ResetRun()
     FreePictureSlots();
     StopThemeMusic();
     ResetScreenState();
+    ResetCareerScreens();
+    ResetNewManagerScreen();
+    ResetLoadSaveScreen();
+}
+
+void ResetCareerScreens()
+{
     ResetBoxersScreen();
     ResetFinanceScreen();
     ResetRankingsScreen();
-    ResetNewManagerScreen();
     ResetPreFightScreen();
-    ResetLoadSaveScreen();
 }
 
 bool NewWorldThenMainMenu()
@@ -129,7 +134,7 @@ void HandleGlobalKeys()
         HandleEscape();
 }
 
-int RunGame()
+int StartGame()
 {
     if (!InitSystemTools()) {
         std::fprintf(stderr, "game: could not find the program folder\n");
@@ -176,29 +181,51 @@ int RunGame()
     if (!MakeNewWorld())
         return Fail(nullptr, nullptr);
 
-    for (;;) {
-        GameDisplay->ResetViewTransform();
-        const int x = CursorX();
-        const int y = CursorY();
-        // The system cursor shows only outside the picture or on its left and top edge lines.
-        if (x > 0 && x < ScreenWidth && y > 0 && y < ScreenHeight)
-            ConcealCursor();
-        else
-            RevealCursor();
-        HandleGlobalKeys();
-        if (QuitRequested == 1)
-            break;
-        GameDisplay->SetViewTransform(0, 0, 0, 1, true);
-        DrawScreen();
-        UpdateScreen();
-        PlayQueuedSounds();
-        if (WorldUnusable)
-            return Fail(nullptr, nullptr);
-        DrawPointer(HoveredButton >= 1 ? HoverPointer.get() : Pointer.get(), PointerShadow.get(), x, y);
-        GameDisplay->PresentFrame(true);
-        if (GameDisplay->QuitPending())
-            break;
-    }
-    ReleaseAll();
     return 0;
+}
+
+FramePass RunFramePass()
+{
+    GameDisplay->ResetViewTransform();
+    const int x = CursorX();
+    const int y = CursorY();
+    // The system cursor shows only outside the picture or on its left and top edge lines.
+    if (x > 0 && x < ScreenWidth && y > 0 && y < ScreenHeight)
+        ConcealCursor();
+    else
+        RevealCursor();
+    HandleGlobalKeys();
+    if (QuitRequested == 1)
+        return FramePass::Quit;
+    GameDisplay->SetViewTransform(0, 0, 0, 1, true);
+    DrawScreen();
+    UpdateScreen();
+    PlayQueuedSounds();
+    if (WorldUnusable)
+        return FramePass::Failed;
+    DrawPointer(HoveredButton >= 1 ? HoverPointer.get() : Pointer.get(), PointerShadow.get(), x, y);
+    GameDisplay->PresentFrame(true);
+    return GameDisplay->QuitPending() ? FramePass::Quit : FramePass::Go;
+}
+
+void EndGame()
+{
+    ReleaseAll();
+}
+
+int RunGame()
+{
+    if (const int status = StartGame())
+        return status;
+    for (;;) {
+        switch (RunFramePass()) {
+        case FramePass::Go:
+            break;
+        case FramePass::Quit:
+            EndGame();
+            return 0;
+        case FramePass::Failed:
+            return Fail(nullptr, nullptr);
+        }
+    }
 }

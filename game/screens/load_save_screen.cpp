@@ -3,11 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/screens/boxers_screen.h"
-#include "game/screens/finance_screen.h"
 #include "game/screens/game_loop.h"
-#include "game/screens/pre_fight_screen.h"
-#include "game/screens/rankings_screen.h"
 #include "game/screens/screen_state.h"
 #include "game/services/buttons.h"
 #include "game/services/game_font.h"
@@ -35,22 +31,6 @@ void ReadSlotSummary(int slot)
     (void)ReadSlotFile(slot, summary, SlotSummaryLength);
     // A file that is not ours may hold no zero at all.
     summary[SlotSummaryLength - 1] = 0;
-}
-
-// The management screens from the boxers, after a save or a load that worked.
-void GoToBoxersScreen()
-{
-    GoToScreen(BoxersScreen);
-    LoadCareerPictures();
-}
-
-// The screens' own values of the career played before, as a fresh career finds them.
-void ResetCareerScreens()
-{
-    ResetBoxersScreen();
-    ResetFinanceScreen();
-    ResetRankingsScreen();
-    ResetPreFightScreen();
 }
 
 // True when the loaded career goes on. A load that fails keeps the game as it was, on this
@@ -140,7 +120,7 @@ void UpdateLoadSaveScreen()
                 break;
             }
             if (HoveredButton == LoadSlotButton ? Load(SelectedSaveSlot) : Save(SelectedSaveSlot))
-                GoToBoxersScreen();
+                GoToScreen(BoxersScreen);  // the management screens from the boxers
             return;
         case MainMenuButton:
             NewWorldThenMainMenu();

@@ -80,6 +80,5 @@ void QuickStart()
 
 void OpenCareer()
 {
-    LoadCareerPictures();
     GoToScreen(BoxersScreen);
 }

@@ -68,13 +68,21 @@ void FormatPairing(const Boxer& a, const Boxer& b, char* text, size_t size)
                       SurnameOf(b));
 }
 
+// The rows as the entry listed them: nothing changes the fights while the screen stays.
+int ListedFightCount()
+{
+    int n = 0;
+    while (n < MonthFightRows && MonthFights[n] >= 0)
+        ++n;
+    return n;
+}
+
 void DrawFightRows()
 {
-    int16_t rows[MonthFightRows];
-    const int n = ListMonthFights(rows);
+    const int n = ListedFightCount();
     char text[96];
     for (int r = 0; r < n; ++r) {
-        const Fight& fight = Fights[rows[r]];
+        const Fight& fight = Fights[MonthFights[r]];
         if (!IsBoxer(fight.boxerA) || !IsBoxer(fight.boxerB))
             continue;
         const Boxer& a = Boxers[fight.boxerA];
@@ -136,10 +144,13 @@ void DrawLastResults()
 }
 
 // Won and lost rows by KO, TKO, unanimous and split, over the fights of the boxers the
-// player manages now; a fight counts in every column whose condition it meets.
-void DrawDetailedResults()
+// player manages now; a fight counts in every column whose condition it meets. Counted on
+// entry, not over the whole fight table every frame.
+int ResultCounts[2][4];
+
+void CountDetailedResults()
 {
-    int counts[2][4] = {};
+    std::memset(ResultCounts, 0, sizeof ResultCounts);
     for (const Fight& fight : Fights) {
         if (!IsBoxer(fight.boxerA) || Boxers[fight.boxerA].managerId != ManagedByPlayer)
             continue;
@@ -147,15 +158,19 @@ void DrawDetailedResults()
         if (row < 0)
             continue;
         const bool onPoints = fight.koRound < 1 && fight.tkoRound < 1;
-        counts[row][0] += fight.koRound > 0;
-        counts[row][1] += fight.tkoRound > 0;
-        counts[row][2] += fight.unanimous == 1 && onPoints;
-        counts[row][3] += fight.unanimous == 0 && onPoints;
+        ResultCounts[row][0] += fight.koRound > 0;
+        ResultCounts[row][1] += fight.tkoRound > 0;
+        ResultCounts[row][2] += fight.unanimous == 1 && onPoints;
+        ResultCounts[row][3] += fight.unanimous == 0 && onPoints;
     }
+}
+
+void DrawDetailedResults()
+{
     for (int c = 0; c < 4; ++c) {
         const int x0 = 132 + 70 * c;
-        Number(counts[0][c], x0, x0 + 68, 350);
-        Number(counts[1][c], x0, x0 + 68, 370);
+        Number(ResultCounts[0][c], x0, x0 + 68, 350);
+        Number(ResultCounts[1][c], x0, x0 + 68, 370);
     }
 }
 
@@ -241,6 +256,7 @@ void EnterPreFightScreen()
         SetButton(FirstPlayButton + k, 378, 926, 32, 32, 434, y, 1, 1, MenuSlot);
         SetButton(FirstInstantButton + k, 416, 926, 32, 32, 724, y, 1, 1, MenuSlot);
     }
+    CountDetailedResults();
 }
 
 void DrawPreFightScreen()
@@ -322,4 +338,5 @@ void ResetPreFightScreen()
 {
     for (int16_t& row : MonthFights)
         row = -1;
+    std::memset(ResultCounts, 0, sizeof ResultCounts);
 }

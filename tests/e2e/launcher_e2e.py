@@ -223,14 +223,13 @@ def boxes_and_play_run(display):
               "windowed with the desktop's depth: neither box is ticked")
     launcher.press(167, 159)  # full screen: 16-bit comes with it
     shot = launcher.grab(lambda s: ticked(s, 157, 149))
-    if shot:
-        check(ticked(shot, 157, 149) and ticked(shot, 17, 149), "full screen ticks both boxes")
+    if check(shot is not None, "full screen ticks its box"):
+        check(ticked(shot, 17, 149), "full screen ticks the 16-bit box too")
     launcher.press(27, 159)  # disabled in full screen
     launcher.press(167, 159)  # back to a window, keeping 16-bit
     shot = launcher.grab(lambda s: not ticked(s, 157, 149))
-    if shot:
-        check(not ticked(shot, 157, 149) and ticked(shot, 17, 149),
-              "back in a window the 16-bit box stays ticked")
+    if check(shot is not None, "a second click unticks full screen"):
+        check(ticked(shot, 17, 149), "back in a window the 16-bit box stays ticked")
     # The pointer at Play's bottom right corner: the hover picture shows, the pointer lies outside.
     launcher.xdotool("mousemove", "--window", launcher.window, 226, 227)
     shot = launcher.settled((320, 240), lambda s: region_differences(s, 150, 194, hover, 0, 0, 76, 8) < 8)
