@@ -103,6 +103,15 @@ struct AudioStreamFree {
 };
 using AudioStreamPointer = std::unique_ptr<SDL_AudioStream, AudioStreamFree>;
 
+// SDL's flush keeps the resampler's last stretch back: a little silence after the sound
+// pushes it out.
+bool PushTailAndFlush(SDL_AudioStream* stream, int channels)
+{
+    std::vector<int16_t> silence(TailPaddingFrames * static_cast<size_t>(channels), 0);
+    return SDL_AudioStreamPut(stream, silence.data(), static_cast<int>(silence.size() * sizeof(int16_t))) == 0 &&
+           SDL_AudioStreamFlush(stream) == 0;
+}
+
 // SDL's resampler to stereo at MixRate, cut to `wanted` frames.
 bool Resample(const DecodedSound& in, size_t frames, size_t wanted, std::vector<int16_t>& stereo)
 {
@@ -110,13 +119,10 @@ bool Resample(const DecodedSound& in, size_t frames, size_t wanted, std::vector<
                                                  AUDIO_S16SYS, MixChannels, MixRate));
     if (!stream)
         return false;
-    // SDL's flush keeps the resampler's last stretch back: push silence after the sound and
-    // cut the result to the sound's own length (the output starts aligned with the input).
-    std::vector<int16_t> silence(TailPaddingFrames * static_cast<size_t>(in.channels), 0);
+    // Cut to the sound's own length: the output starts aligned with the input.
     const size_t bytes = frames * static_cast<size_t>(in.channels) * sizeof(int16_t);
     if ((bytes > 0 && SDL_AudioStreamPut(stream.get(), in.samples.data(), static_cast<int>(bytes)) != 0) ||
-        SDL_AudioStreamPut(stream.get(), silence.data(), static_cast<int>(silence.size() * sizeof(int16_t))) != 0 ||
-        SDL_AudioStreamFlush(stream.get()) != 0)
+        !PushTailAndFlush(stream.get(), in.channels))
         return false;
     stereo.reserve(wanted * MixChannels);
     int16_t piece[4096];
@@ -270,7 +276,8 @@ struct OggStreamDecoder::Inside {
     int converterRate = 0;
     int converterChannels = 0;
     bool finished = false;
-    size_t passFrames = 0;  // read from the file since it was last opened
+    bool read = false;           // asked for sound since the file was last opened
+    bool passGaveSound = false;  // and got some
 
     ~Inside()
     {
@@ -285,7 +292,7 @@ struct OggStreamDecoder::Inside {
         if (open)
             ov_clear(&file);
         open = OpenVorbis(path, file) == OggOpenResult::Opened;
-        passFrames = 0;
+        read = passGaveSound = false;
         return open;
     }
 
@@ -306,14 +313,9 @@ struct OggStreamDecoder::Inside {
         return converter != nullptr;
     }
 
-    // The same held-back tail as in ConvertToMixFormat: a little silence pushes it out.
     void FlushConverter()
     {
-        if (!converter)
-            return;
-        std::vector<int16_t> silence(TailPaddingFrames * static_cast<size_t>(converterChannels), 0);
-        if (SDL_AudioStreamPut(converter, silence.data(), static_cast<int>(silence.size() * sizeof(int16_t))) != 0 ||
-            SDL_AudioStreamFlush(converter) != 0)
+        if (converter && !PushTailAndFlush(converter, converterChannels))
             SDL_AudioStreamClear(converter);
     }
 };
@@ -344,7 +346,8 @@ void OggStreamDecoder::Close()
 
 void OggStreamDecoder::Rewind()
 {
-    if (path_.empty())
+    // A file just opened is already at its start: no second open for it.
+    if (path_.empty() || (inside_->open && !inside_->read))
         return;
     inside_ = std::make_unique<Inside>();
     inside_->OpenFile(path_);
@@ -371,6 +374,7 @@ size_t OggStreamDecoder::Decode(int16_t* out, size_t frames, bool loop)
             return 0;
         int link = 0;
         const int ask = std::min<int>(sizeof buffer, wantBytes);
+        in.read = true;
         const long got = ReadPcm(in.file, buffer, ask, link);
         if (got == OV_HOLE)
             continue;
@@ -380,7 +384,7 @@ size_t OggStreamDecoder::Decode(int16_t* out, size_t frames, bool loop)
         }
         if (got == 0) {
             // A pass without sound would spin for ever when looped: it is silence instead.
-            if (loop && in.passFrames > 0 && in.OpenFile(path_))
+            if (loop && in.passGaveSound && in.OpenFile(path_))
                 continue;
             in.finished = true;
             in.FlushConverter();
@@ -392,7 +396,7 @@ size_t OggStreamDecoder::Decode(int16_t* out, size_t frames, bool loop)
             in.finished = true;
             return 0;
         }
-        in.passFrames += static_cast<size_t>(got) / (sizeof(int16_t) * static_cast<size_t>(channels));
+        in.passGaveSound = true;
         if (!in.converter) {
             const size_t count = static_cast<size_t>(got) / sizeof(int16_t);
             std::memcpy(out, buffer, count * sizeof(int16_t));

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include <dirent.h>
@@ -142,27 +143,35 @@ bool WriteFileAtomically(const std::string& path, const void* bytes, size_t size
     return true;
 }
 
-void RemoveStaleTemporaries(const std::string& path)
+void RemoveStaleTemporaries(const std::vector<std::string>& paths)
 {
-    const std::string name = NameOf(path);
-    DIR* folder = opendir(FolderOf(path).c_str());
-    if (!folder)
-        return;
-    const int folderDescriptor = dirfd(folder);
-    while (const dirent* entry = readdir(folder)) {
-        if (!IsTemporaryName(entry->d_name, name))
+    // Each folder is read once, for all of its files.
+    std::map<std::string, std::vector<std::string>> namesByFolder;
+    for (const std::string& path : paths)
+        namesByFolder[FolderOf(path)].push_back(NameOf(path));
+    for (const auto& [folderPath, names] : namesByFolder) {
+        DIR* folder = opendir(folderPath.c_str());
+        if (!folder)
             continue;
-        // Never through a link, and never a pipe or device that would hold the open.
-        const int descriptor =
-            openat(folderDescriptor, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (descriptor < 0)
-            continue;
-        // A write under way holds its lock to the end; a program that ended lost its own.
-        struct stat held, named;
-        if (fstat(descriptor, &held) == 0 && S_ISREG(held.st_mode) && flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
-            fstatat(folderDescriptor, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(held, named))
-            unlinkat(folderDescriptor, entry->d_name, 0);
-        close(descriptor);
+        const int folderDescriptor = dirfd(folder);
+        while (const dirent* entry = readdir(folder)) {
+            bool ours = false;
+            for (const std::string& name : names)
+                ours = ours || IsTemporaryName(entry->d_name, name);
+            if (!ours)
+                continue;
+            // Never through a link, and never a pipe or device that would hold the open.
+            const int descriptor =
+                openat(folderDescriptor, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (descriptor < 0)
+                continue;
+            // A write under way holds its lock to the end; a program that ended lost its own.
+            struct stat held, named;
+            if (fstat(descriptor, &held) == 0 && S_ISREG(held.st_mode) && flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
+                fstatat(folderDescriptor, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(held, named))
+                unlinkat(folderDescriptor, entry->d_name, 0);
+            close(descriptor);
+        }
+        closedir(folder);
     }
-    closedir(folder);
 }

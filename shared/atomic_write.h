@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // Where a failed write stopped.
 enum class WriteFailure {
@@ -25,7 +26,7 @@ enum class WriteFailure {
 // given) where.
 bool WriteFileAtomically(const std::string& path, const void* bytes, size_t size, WriteFailure* failure = nullptr);
 
-// Removes the temporaries of the path's file that a write cut off by the end of its
+// Removes the temporaries of the paths' files that a write cut off by the end of its
 // program left behind: regular files named exactly as WriteFileAtomically names them,
-// that no write holds. Anything else beside the file is left alone.
-void RemoveStaleTemporaries(const std::string& path);
+// that no write holds. Anything else beside the files is left alone.
+void RemoveStaleTemporaries(const std::vector<std::string>& paths);

@@ -275,8 +275,10 @@ std::string SaveSlotPath(int slot)
 
 void RemoveStaleSaveTemporaries()
 {
+    std::vector<std::string> slots;
     for (int slot = 0; slot < SaveSlotCount; ++slot)
-        RemoveStaleTemporaries(SaveSlotPath(slot));
+        slots.push_back(SaveSlotPath(slot));
+    RemoveStaleTemporaries(slots);
 }
 
 std::vector<unsigned char> SavedGameBytes()
