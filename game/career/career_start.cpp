@@ -45,7 +45,7 @@ void SignStartingBoxers()
 {
     for (int16_t& slot : TheManager.managedBoxers)
         slot = -1;
-    const int wanted = ManagedBoxerCount;
+    const int wanted = std::clamp<int>(ManagedBoxerCount, 0, SlotCount);
     int taken = 0;
     // A world without a free boxer left to draw would keep the draw going for ever: the
     // career then starts with the boxers found.
@@ -97,15 +97,7 @@ void QuickStartCareer()
     for (int point = 0; point < 21; ++point)
         ++*skills[Rnd(5)];
 
-    std::fill(std::begin(TheManager.managedBoxers), std::end(TheManager.managedBoxers), int16_t{-1});
-    const int wanted = std::clamp<int>(ManagedBoxerCount, 0, SlotCount);
-    for (int count = 0; count < wanted;) {
-        const int boxer = Rnd(StartingBoxerDraw);
-        if (!IsStartingBoxer(boxer))
-            continue;
-        SignFirstBoxer(count, boxer, ManagedBoxerCount > 1);
-        ++count;
-    }
+    SignStartingBoxers();
     BeginCareer();
 }
 
