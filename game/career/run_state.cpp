@@ -9,6 +9,18 @@
 #include "game/world/sound_queue.h"
 #include "game/world/tables.h"
 
+namespace {
+
+// The rules' own values of a career that no saved game holds.
+void ResetCareerRules()
+{
+    ResetFightResult();
+    ResetSearch();
+    ResetContracts();
+}
+
+}  // namespace
+
 void ResetRunState()
 {
     ResetTables();
@@ -16,9 +28,7 @@ void ResetRunState()
     DropQueuedSounds();
     SeedRandom(0);
     ResetFightState();
-    ResetFightResult();
-    ResetSearch();
-    ResetContracts();
+    ResetCareerRules();
 }
 
 void ResetUnsavedCareer()
@@ -27,8 +37,6 @@ void ResetUnsavedCareer()
     CareerEndWarned = 0;
     ContractWarningShown = 0;
     GameOver = 0;
-    ResetSearch();
-    ResetContracts();
-    ResetFightResult();
+    ResetCareerRules();
     CareerStarted = 1;
 }

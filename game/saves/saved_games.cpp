@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -107,27 +108,38 @@ const std::vector<Segment>& Segments()
     return segments;
 }
 
-// The value a load would leave in `live`, read from the file's bytes.
+// The bytes a load would leave in the `size` bytes at `live`, read from the file: every
+// block that covers a part of them, in the file's order, so that a later copy wins.
+void StageBytes(const unsigned char* file, const void* live, size_t size, void* out)
+{
+    const auto begin = reinterpret_cast<uintptr_t>(live);
+    std::memcpy(out, live, size);
+    for (const Segment& segment : Segments()) {
+        const auto start = reinterpret_cast<uintptr_t>(segment.table);
+        const uintptr_t from = std::max(begin, start);
+        const uintptr_t to = std::min(begin + size, start + segment.size);
+        if (from < to)
+            std::memcpy(static_cast<unsigned char*>(out) + (from - begin), file + segment.offset + (from - start),
+                        to - from);
+    }
+}
+
+// The value a load would leave in `live`.
 template <class T>
 T Staged(const unsigned char* file, const T& live)
 {
-    T value = live;
-    const auto* address = reinterpret_cast<const unsigned char*>(&live);
-    for (const Segment& segment : Segments()) {
-        const auto* start = static_cast<const unsigned char*>(segment.table);
-        if (address >= start && address + sizeof(T) <= start + segment.size)
-            std::memcpy(&value, file + segment.offset + static_cast<size_t>(address - start), sizeof(T));
-    }
+    T value;
+    StageBytes(file, &live, sizeof(T), &value);
     return value;
 }
 
-// Entry i of a table the file holds once, read straight from its place in the file.
-template <class T>
-T Entry(const unsigned char* tableInFile, int i)
+// The whole table a load would leave, staged once rather than entry by entry.
+template <class T, size_t N>
+std::vector<T> StagedTable(const unsigned char* file, const T (&live)[N])
 {
-    T value;
-    std::memcpy(&value, tableInFile + static_cast<size_t>(i) * sizeof(T), sizeof(T));
-    return value;
+    std::vector<T> table(N);
+    StageBytes(file, live, sizeof live, table.data());
+    return table;
 }
 
 size_t OffsetOf(const void* table)
@@ -200,20 +212,16 @@ bool SavedValuesFit(const unsigned char* file)
     const int found = Staged(file, SearchCount);
     if (!Within(found, 0, BoxerCount))
         return false;
-    const unsigned char* const list = file + OffsetOf(SearchList);
-    for (int i = 0; i < found; ++i) {
-        // The first two entries are taken from their later copy.
-        const int listed = i < 2 ? Staged(file, SearchList[i]) : Entry<int16_t>(list, i);
-        if (!Within(listed, 0, BoxerCount - 1))
+    const std::vector<int16_t> list = StagedTable(file, SearchList);
+    for (int i = 0; i < found; ++i)
+        if (!Within(list[i], 0, BoxerCount - 1))
             return false;
-    }
     if (!Within(Staged(file, KitCursor), 0, 3) || !Within(Staged(file, ChosenKit), 0, 3) ||
         !Within(Staged(file, HealthCursor), 0, 2) || !Within(Staged(file, ChosenHealth), 0, 2) ||
         !Within(Staged(file, RankingsClass), 1, WeightClassCount))
         return false;
-    const unsigned char* const top = file + OffsetOf(ClassTop100);
-    for (int i = 0; i < 100; ++i)
-        if (!IsBoxerOrNone(Entry<int16_t>(top, i)))
+    for (int16_t entry : StagedTable(file, ClassTop100))
+        if (!IsBoxerOrNone(entry))
             return false;
     if (!IsBoxerOrNone(Staged(file, ChosenOpponent)) || !IsBoxerOrNone(Staged(file, SearchSelection)) ||
         !Within(Staged(file, ScheduledFight), -1, FightCount - 1))
@@ -232,17 +240,14 @@ bool SavedValuesFit(const unsigned char* file)
         if (skill < 1)
             return false;
 
-    const unsigned char* const boxers = file + OffsetOf(Boxers);
-    for (int i = 0; i < BoxerCount; ++i)
-        if (!BoxerFits(Entry<Boxer>(boxers, i)))
+    for (const Boxer& b : StagedTable(file, Boxers))
+        if (!BoxerFits(b))
             return false;
-    const unsigned char* const fights = file + OffsetOf(Fights);
-    for (int i = 0; i < FightCount; ++i)
-        if (!FightFits(Entry<Fight>(fights, i)))
+    for (const Fight& f : StagedTable(file, Fights))
+        if (!FightFits(f))
             return false;
-    const unsigned char* const results = file + OffsetOf(LastResults);
-    for (int i = 0; i < 10; ++i)
-        if (!Within(Entry<int16_t>(results, i), 0, 3))
+    for (int16_t result : StagedTable(file, LastResults))
+        if (!Within(result, 0, 3))
             return false;
     return true;
 }
