@@ -94,11 +94,9 @@ Arrangement ArrangeFight()
         PopupId = OpponentTooHighMessage;
         return Arrangement::Refused;
     }
-    for (const Fight& fight : Fights) {
-        if (fight.boxerB == ChosenOpponent && fight.month == FightDateMonth && fight.year == FightDateYear) {
-            PopupId = OpponentBusyMessage;
-            return Arrangement::Refused;
-        }
+    if (ChosenOpponentsFightOnDate()) {
+        PopupId = OpponentBusyMessage;
+        return Arrangement::Refused;
     }
     const int free = FreeFightRecord();
     if (free < 0)
@@ -113,6 +111,14 @@ Arrangement ArrangeFight()
     FightSet[SelectedSlot] = 1;
     fight.purse = FightPurse(SelectedBoxer, ChosenOpponent);
     return Arrangement::Arranged;
+}
+
+const Fight* ChosenOpponentsFightOnDate()
+{
+    for (const Fight& fight : Fights)
+        if (fight.boxerB == ChosenOpponent && fight.month == FightDateMonth && fight.year == FightDateYear)
+            return &fight;
+    return nullptr;
 }
 
 void CancelScheduledFight()

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "game/world/tables.h"
+
 // Position p of ClassTop100 gets the first boxer, in index order, of rank p+1 in the
 // RankingsClass; a position nobody holds keeps its old entry.
 void FillClassTop100();
@@ -28,6 +30,9 @@ enum class Arrangement {
 };
 // A fight of the SelectedBoxer against the ChosenOpponent on FightDateMonth/FightDateYear.
 Arrangement ArrangeFight();
+
+// The fight the chosen opponent already has on the chosen date, or null.
+const Fight* ChosenOpponentsFightOnDate();
 
 // Frees the ScheduledFight's record and charges the CancelPenalty.
 void CancelScheduledFight();

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "game/career/arranging.h"
 #include "game/career/search_list.h"
 #include "game/world/host.h"
 #include "game/world/messages.h"
@@ -157,16 +158,12 @@ int EventBoxer()
 // The busy-opponent message: the player's boxer whom the chosen opponent already meets on the chosen date.
 std::string OpponentsOtherFight()
 {
-    for (const Fight& fight : Fights) {
-        if (fight.boxerB != ChosenOpponent || fight.month != FightDateMonth ||
-            fight.year != FightDateYear)
-            continue;
-        const int boxer = fight.boxerA;
-        if (IsBoxer(boxer) && Boxers[boxer].nation == NationWithoutSurnames)
-            return Format("%s (rank %d)", FirstNameOf(boxer), RankOf(boxer));
-        return Format("%s %s (rank %d)", SurnameOf(boxer), FirstNameOf(boxer), RankOf(boxer));
-    }
-    return "";
+    const Fight* fight = ChosenOpponentsFightOnDate();
+    if (!fight)
+        return "";
+    const int boxer = fight->boxerA;
+    const std::string name = IsBoxer(boxer) ? SurnameAndFirstName(Boxers[boxer]) : " ";
+    return name + Format(" (rank %d)", RankOf(boxer));
 }
 
 } // namespace
