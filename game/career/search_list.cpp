@@ -219,53 +219,34 @@ void SortSearchList(int key)
     }
     runStart[runs] = count;
 
-    // Each run's ring as read from its front. A short run keeps that order in its own part
-    // of the list: a pass appends its entry, after the turns since the run's last pass have
-    // rotated it. A long run, which rotating would cost its length at every pass, keeps its
-    // front and where each pass inserted its entry (just before the front); its part of the
-    // list is laid out at the end, its insertions replayed from the last.
-    constexpr int ShortRun = 64;
+    // Each run's ring as read from its front: where each pass inserted its entry (just
+    // before the front, after the turns since the run's last pass) and the front after it.
+    // Rotating the run itself would cost its length at every pass.
     CountTree earlierPasses(runs, 0);
     std::fill_n(runSize, runs, 0);
     for (int t = 0; t < count; ++t) {
         const int r = runOf[t];
-        const int first = runStart[r];
-        const int length = runStart[r + 1] - first;
         const int size = runSize[r]++;
-        if (length > 1) {
-            const int turns = earlierPasses.Below(r);
-            const int turned = turns - turnsSeen[r];
-            turnsSeen[r] = turns;
-            if (length <= ShortRun) {
-                if (size > 1)
-                    std::rotate(SearchList + first, SearchList + first + turned % size, SearchList + first + size);
-            } else {
-                const int at = size > 0 ? (front[r] + turned) % size : 0;
-                insertAt[t] = at;
-                front[r] = (at + 1) % (size + 1);
-            }
-        }
-        if (length <= ShortRun)
-            SearchList[first + size] = entries[t].boxer;
+        const int turns = earlierPasses.Below(r);
+        const int turned = turns - turnsSeen[r];
+        turnsSeen[r] = turns;
+        const int at = size > 0 ? (front[r] + turned) % size : 0;
+        insertAt[t] = at;
+        front[r] = (at + 1) % (size + 1);
         earlierPasses.Add(r, 1);
     }
 
-    // The long runs laid out, and the short ones turned by their last turns.
+    // Each run laid out in its part of the list, its insertions replayed from the last, and
+    // turned by the turns after its last pass.
     CountTree freePlaces(count, 1);
-    int freeBefore = 0;  // the places of the short runs so far, left free in the tree
     for (int r = 0; r < runs; ++r) {
         const int first = runStart[r];
         const int size = runSize[r];
-        const int turned = size > 1 ? earlierPasses.Below(r) - turnsSeen[r] : 0;
-        if (size <= ShortRun) {
-            if (size > 1)
-                std::rotate(SearchList + first, SearchList + first + turned % size, SearchList + first + size);
-            freeBefore += size;
-            continue;
-        }
+        const int turned = earlierPasses.Below(r) - turnsSeen[r];
         const int ringFront = (front[r] + turned) % size;
         for (int m = first + size - 1; m >= first; --m) {
-            const int place = freePlaces.FindNth(freeBefore + insertAt[byKey[m].pass]);
+            // The places of the runs before are taken: the n-th free place is this run's.
+            const int place = freePlaces.FindNth(insertAt[byKey[m].pass]);
             freePlaces.Add(place, -1);
             SearchList[first + (place - first - ringFront + size) % size] = byKey[m].boxer;
         }
