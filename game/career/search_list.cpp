@@ -253,6 +253,11 @@ void SortSearchList(int key)
     }
 }
 
+bool ScoutedValueShown()
+{
+    return Rnd(TheManager.scouting + 1) + 3 > 5;
+}
+
 bool IsBoxerInterested(int boxer)
 {
     const Boxer& record = Boxers[boxer];

@@ -34,4 +34,8 @@ void SortSearchList(int key);
 // generator from the clock afterwards.
 bool IsBoxerInterested(int boxer);
 
+// Whether the manager's scouting shows one value of a boxer not his own: one draw per value.
+// Seeded by the boxer, the draws hide the same values every frame.
+bool ScoutedValueShown();
+
 void ResetSearch();

@@ -30,11 +30,6 @@ Fight* CurrentFightOrNull()
     return &Fights[FightState.CurrentFight];
 }
 
-Boxer* BoxerOrNull(int16_t index)
-{
-    return index >= 0 && index < BoxerCount ? &Boxers[index] : nullptr;
-}
-
 struct Bases {
     float power;
     float energy;

@@ -50,16 +50,6 @@ void SetChoiceButton(int button)
               static_cast<int16_t>(146 + 132 * row), 1, 1, CornerSlot);
 }
 
-const Boxer* BoxerOrNull(int16_t index)
-{
-    return IsBoxer(index) ? &Boxers[index] : nullptr;
-}
-
-const char* SurnameOf(const Boxer* boxer)
-{
-    return boxer ? ::SurnameOf(*boxer) : "";
-}
-
 void DrawScoreRow(int16_t who, const char* name, int y)
 {
     const int last = FightState.CurrentRound - 1;

@@ -26,21 +26,6 @@ struct SpeedButton {
 // NORMAL, QUICK, FAST: buttons 1..3.
 constexpr SpeedButton SpeedButtons[3] = {{8, 512}, {108, 612}, {208, 712}};
 
-const Boxer* BoxerOrNull(int16_t index)
-{
-    return IsBoxer(index) ? &Boxers[index] : nullptr;
-}
-
-const char* FirstNameOf(const Boxer* boxer)
-{
-    return boxer ? ::FirstNameOf(*boxer) : "";
-}
-
-const char* SurnameOf(const Boxer* boxer)
-{
-    return boxer ? ::SurnameOf(*boxer) : "";
-}
-
 const char* WeightClassOf(const Boxer* boxer)
 {
     return boxer ? WeightClassNameOf(*boxer) : "";

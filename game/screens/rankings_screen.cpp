@@ -4,6 +4,7 @@
 
 #include "game/career/arranging.h"
 #include "game/career/contracts.h"
+#include "game/career/search_list.h"
 #include "game/career/month_advance.h"
 #include "game/screens/screen_state.h"
 #include "game/services/buttons.h"
@@ -48,7 +49,7 @@ void DrawSixSkills(const Boxer& boxer, int firstY, bool scouted, int boxerIndex)
         const int x1 = left ? 180 : 365;
         const int x2 = left ? 219 : 395;
         // Hidden values stay hidden the same way every frame: the draws follow the boxer.
-        const bool shown = !scouted || Rnd(TheManager.scouting + 1) + 3 > 5;
+        const bool shown = !scouted || ScoutedValueShown();
         if (shown)
             DrawNumber(GameFont, static_cast<int>(boxer.skills[skills[i]]), x1, x2, y, 0);
         else

@@ -31,12 +31,6 @@ void Line(float x1, float y1, float x2, float y2, float alpha)
     StrokeLine(x1, y1, x2, y2, 1, 1, 1, alpha);
 }
 
-// One draw per shown value: seeded by the boxer, so his hidden values stay hidden alike.
-bool ScoutedValueShown()
-{
-    return Rnd(TheManager.scouting + 1) + 3 > 5;
-}
-
 void SetFilterButtons()
 {
     SetButton(FreeOnlyButton, FreeOnly == 1 ? 411 : 384, 37, 25, 25, 45, 345, 1, 1, RanksSlot);

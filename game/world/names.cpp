@@ -53,3 +53,13 @@ std::string SurnameAndFirstName(const Boxer& boxer)
         return FirstNameOf(boxer);
     return std::string(SurnameOf(boxer)) + " " + FirstNameOf(boxer);
 }
+
+const char* FirstNameOf(const Boxer* boxer)
+{
+    return boxer ? FirstNameOf(*boxer) : "";
+}
+
+const char* SurnameOf(const Boxer* boxer)
+{
+    return boxer ? SurnameOf(*boxer) : "";
+}

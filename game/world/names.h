@@ -11,6 +11,9 @@ constexpr int16_t NationWithoutSurnames = 9;
 
 const char* FirstNameOf(const Boxer& boxer);
 const char* SurnameOf(const Boxer& boxer);
+// The same of a boxer who may be missing: "" then.
+const char* FirstNameOf(const Boxer* boxer);
+const char* SurnameOf(const Boxer* boxer);
 const char* WeightClassNameOf(const Boxer& boxer);
 const char* NationShortNameOf(int nation);
 const char* NationLongNameOf(int nation);

@@ -222,6 +222,12 @@ inline bool IsBoxer(int boxer)
     return boxer >= 0 && boxer < BoxerCount;
 }
 
+// The boxer the number names, or null.
+inline Boxer* BoxerOrNull(int boxer)
+{
+    return IsBoxer(boxer) ? &Boxers[boxer] : nullptr;
+}
+
 inline bool IsFight(int fight)
 {
     return fight >= 0 && fight < FightCount;
