@@ -4,8 +4,8 @@
 
 #include "game/career/arranging.h"
 #include "game/career/contracts.h"
-#include "game/career/search_list.h"
 #include "game/career/month_advance.h"
+#include "game/career/search_list.h"
 #include "game/screens/screen_state.h"
 #include "game/services/buttons.h"
 #include "game/services/game_font.h"
