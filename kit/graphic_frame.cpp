@@ -66,7 +66,6 @@ struct GlState {
     GLuint texture = 0;
     bool blending = false;
     Blend blendFunction = Blend::Off;
-    bool viewKnown = false;
     ViewTransform view;
 };
 GlState Current;
@@ -93,7 +92,8 @@ void ApplyView(const DisplayState& d, const ViewTransform& view)
 
 void ApplyState(const Command& c)
 {
-    if (!Current.known) {
+    const bool fresh = !Current.known;
+    if (fresh) {
         glEnableClientState(GL_VERTEX_ARRAY);
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glEnableClientState(GL_COLOR_ARRAY);
@@ -103,10 +103,9 @@ void ApplyState(const Command& c)
         Current = GlState();
         Current.known = true;
     }
-    if (!Current.viewKnown || !(Current.view == c.view)) {
+    if (fresh || !(Current.view == c.view)) {
         ApplyView(*OpenDisplayState, c.view);
         Current.view = c.view;
-        Current.viewKnown = true;
     }
     if (c.texture) {
         if (!Current.texturing) {
