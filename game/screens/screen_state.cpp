@@ -134,8 +134,7 @@ void UpdateScreen()
     UpdateHoveredButton();
     TakeTgaScreenshot();
 
-    if (MouseClick == 1 && (IsManagementScreen(ScreenId) || ScreenId == LoadSaveScreen) &&
-        HoveredButton <= InGameMenuButton) {
+    if (MouseClick == 1 && HasTopMenu(ScreenId) && HoveredButton <= InGameMenuButton) {
         WaitMouseUp();
         if (HoveredButton >= FirstTopMenuButton && HoveredButton < InGameMenuButton) {
             PlaySound(ClickSample);
@@ -152,7 +151,7 @@ void UpdateScreen()
         update();
 
     // An input step that changed the screen has ended the frame's input.
-    if (ScreenId == before && MouseClick == 1 && ScreenId >= BoxersScreen && ScreenId <= SearchScreen &&
+    if (ScreenId == before && MouseClick == 1 && OpensManagerSkillsWindow(ScreenId) &&
         PointerWithin(490, 64, 760, 85)) {
         WaitMouseUp();
         ManagerSkillsWindow = ManagerSkillsWindow == 0 ? 1 : 0;
@@ -177,9 +176,8 @@ void OpenInGameMenu()
 
 void HandleEscape()
 {
-    const bool takesEscape = (ScreenId >= BoxersScreen && ScreenId <= SearchScreen) || ScreenId >= PreFightScreen;
     // The game-over message can only be closed by the click that makes the new world.
-    if (!takesEscape || GameOver == 1)
+    if (!HasTopMenu(ScreenId) || GameOver == 1)
         return;
     AwaitKeyUp(KeyEscape);
     PopupId = -1;

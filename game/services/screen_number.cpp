@@ -16,6 +16,16 @@ bool IsManagementScreen(int screen)
     }
 }
 
+bool HasTopMenu(int screen)
+{
+    return IsManagementScreen(screen) || screen == LoadSaveScreen;
+}
+
+bool OpensManagerSkillsWindow(int screen)
+{
+    return screen == BoxersScreen || screen == FinanceScreen || screen == RankingsScreen || screen == SearchScreen;
+}
+
 void ResetScreenNumber()
 {
     ScreenId = MainMenuScreen;

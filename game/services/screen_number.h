@@ -24,5 +24,9 @@ extern int16_t ScreenId;  // MainMenuScreen at program start
 // The five career screens that the top menu's first five buttons lead to, with its status
 // strip and help; the load/save screen shares the top menu while a career runs.
 bool IsManagementScreen(int screen);
+// Those and the load/save screen: the screens that draw and take the top menu.
+bool HasTopMenu(int screen);
+// The four whose header opens the manager skills window.
+bool OpensManagerSkillsWindow(int screen);
 
 void ResetScreenNumber();

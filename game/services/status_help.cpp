@@ -449,16 +449,13 @@ void DrawScreenHelp()
 
 void DrawStatusAndHelp()
 {
-    const bool management = IsManagementScreen(ScreenId) || ScreenId == LoadSaveScreen;
-    if (management) {
+    if (HasTopMenu(ScreenId)) {
         DrawStatusStrip();
         DrawTopMenu();
         DrawHeader();
     }
-    // The window opens on these four only, so only they promise it.
-    const bool hintScreen = ScreenId == BoxersScreen || ScreenId == FinanceScreen || ScreenId == RankingsScreen ||
-                            ScreenId == SearchScreen;
-    if (hintScreen && PointerWithin(490, 64, 760, 85))
+    // Only the screens where the window opens promise it.
+    if (OpensManagerSkillsWindow(ScreenId) && PointerWithin(490, 64, 760, 85))
         Centered("Click here to open a window showing your manager skills", 0, 800, 550);
     if (ScreenId == NewManagerScreen || ManagerSkillsWindow)
         DrawManagerSkillHelp();
