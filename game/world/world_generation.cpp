@@ -37,7 +37,6 @@ const NameFile NameFiles[] = {
 
 const char* const NationFile = "data\\nation.ini";
 const char* const WeightsFile = "data\\weights.ini";
-constexpr int CultureCount = 9;
 
 // Name culture of nations 1..60; every nation not named elsewhere is english (3).
 constexpr int16_t NationCulture[NationCount + 1] = {
