@@ -4,24 +4,19 @@
 // that read a layout can be entered, pointed at and drawn with it, whatever it holds.
 #include "fuzz/fuzz_support.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "fuzz/game_fuzz_support.h"
 #include "game/screens/game_loop.h"
 #include "game/screens/screen_state.h"
 #include "game/services/buttons.h"
-#include "game/services/rules_host.h"
 #include "game/services/screen_number.h"
-#include "game/world/random.h"
-#include "game/world/world_generation.h"
 #include "kit/input.h"
-#include "kit/system.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -30,16 +25,10 @@ using Bytes = std::vector<unsigned char>;
 FakeInput Input;
 bool Started = false;
 
-std::string ProgramFolder()
+const TempFolder& ProgramFolder()
 {
-    return std::filesystem::temp_directory_path().string() + "/pugnara-button-layout-fuzz-" +
-           std::to_string(getpid());
-}
-
-void RemoveProgramFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(ProgramFolder(), ignored);
+    static TempFolder folder;
+    return folder;
 }
 
 // A world from the shipped data files, in a folder whose layout files are the input.
@@ -48,18 +37,12 @@ void StartOnce()
     if (Started)
         return;
     Started = true;
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::filesystem::create_directories(ProgramFolder() + "/data");
-    std::atexit(RemoveProgramFolder);
+    std::filesystem::create_directories(ProgramFolder().File("data"));
     for (const auto& entry : std::filesystem::directory_iterator(std::string(PUGNARA_DIST_DIR) + "/data"))
         if (entry.path().extension() == ".ini")
-            std::filesystem::create_symlink(entry.path(), ProgramFolder() + "/data/" + entry.path().filename().string());
-    SetProgramFolderForTests(ProgramFolder());
-    ConnectRulesToKit();
-    ResetRun();
-    SetFakeInput(&Input);
-    SeedRandom(7);
-    FUZZ_CHECK(NewWorld());
+            std::filesystem::create_symlink(entry.path(),
+                                            ProgramFolder().File("data/" + entry.path().filename().string()));
+    StartGameIn(ProgramFolder().Path(), Input, 7);
 }
 
 // The reader's promise, made plainly: a CR before an LF dropped, the data ended at 0x1A,
@@ -123,7 +106,7 @@ void CheckDecoding(const uint8_t* data, size_t size)
 void WriteLayoutFiles(const uint8_t* data, size_t size)
 {
     for (const char* name : {"/data/GUI1", "/data/GUI2"}) {
-        std::ofstream out(ProgramFolder() + name, std::ios::binary | std::ios::trunc);
+        std::ofstream out(ProgramFolder().Path() + name, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
 }

@@ -2,6 +2,7 @@
 // from careers of a world of the shipped data files, with the damaged files of mended faults
 // made from them, and button layouts as the asset generator writes them and as damaged.
 // Run as `game_seed_maker <program folder> fuzz/corpus`; the files are committed.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "game/world/tables.h"
 #include "game/world/world_generation.h"
 #include "saves/career_player.h"
+#include "saves/save_layout.h"
 #include "support/rules_run.h"
 
 namespace {
@@ -25,23 +27,7 @@ using Bytes = std::vector<unsigned char>;
 
 const auto& Write = WriteSeed;
 
-template <class T>
-void Put(Bytes& bytes, size_t offset, T value)
-{
-    std::memcpy(&bytes[offset], &value, sizeof value);
-}
-
-size_t BoxerAt(int boxer, size_t field)
-{
-    return 10092 + static_cast<size_t>(boxer) * 92 + field;
-}
-
-size_t FightAt(int fight, size_t field)
-{
-    return 240092 + static_cast<size_t>(fight) * 24 + field;
-}
-
-constexpr size_t ManagerAt = 5892;
+using namespace save_layout;
 
 void NewWorldOrExit()
 {
@@ -67,18 +53,21 @@ void MakeSavedGameSeeds()
     const Bytes quick = SavedGameBytes();
     Write("saved_game", "seed-quick-start", quick);
 
-    // The edges of what the game writes, together in one file.
+    // Edges of what the game writes, together in one file: some of the edge values, one to
+    // a field.
     const int boxer = TheManager.managedBoxers[0];
+    const std::vector<FieldChange> values = EdgeValues(boxer, fight);
     Bytes edges = quick;
-    Put<float>(edges, BoxerAt(boxer, 32 + 4 * Strength), 1000.0f);
-    Put<float>(edges, BoxerAt(boxer, 32 + 4 * Technique), -100.0f);
-    Put<int16_t>(edges, BoxerAt(boxer, 60 + 2 * Strength), 1000);
-    Put<int16_t>(edges, BoxerAt(boxer, 60 + 2 * Agility), -100);
-    Put<int16_t>(edges, BoxerAt(boxer, 84), 0);
-    Put<int16_t>(edges, BoxerAt(boxer, 8), 5);
-    Put<int16_t>(edges, ManagerAt + 24, 1);
-    Put<int16_t>(edges, 297, 4);
-    Put<int16_t>(edges, FightAt(fight, 22), 12);
+    for (const char* what : {"strength 1000", "technique -100", "strength potential 1000", "agility potential -100",
+                             "fitness 0", "age 5", "scouting 1", "boxers screen tab 4", "fight of 12 rounds"}) {
+        const auto change = std::find_if(values.begin(), values.end(),
+                                         [&](const FieldChange& value) { return value.what == what; });
+        if (change == values.end()) {
+            std::fprintf(stderr, "no edge value \"%s\"\n", what);
+            std::exit(1);
+        }
+        std::memcpy(&edges[change->offset], change->bytes.data(), change->bytes.size());
+    }
     Write("saved_game", "seed-edges", edges);
 
     // Damaged files the loader refuses: regress-* loaded before and then crashed the game

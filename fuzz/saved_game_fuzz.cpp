@@ -5,14 +5,12 @@
 // the pointer goes.
 #include "fuzz/fuzz_support.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "fuzz/game_fuzz_support.h"
 #include "game/career/career_start.h"
 #include "game/career/month_advance.h"
 #include "game/fight/fight_runner.h"
@@ -20,14 +18,12 @@
 #include "game/screens/game_loop.h"
 #include "game/screens/screen_state.h"
 #include "game/services/buttons.h"
-#include "game/services/rules_host.h"
 #include "game/services/screen_number.h"
 #include "game/world/messages.h"
 #include "game/world/random.h"
 #include "game/world/tables.h"
-#include "game/world/world_generation.h"
 #include "kit/input.h"
-#include "kit/system.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -39,38 +35,18 @@ Bytes StartingCareer;
 
 // A program folder with the shipped data files and nothing else: no picture to load, no
 // save folder to write into.
-std::string ProgramFolder()
+const TempFolder& ProgramFolder()
 {
-    return std::filesystem::temp_directory_path().string() + "/pugnara-saved-game-fuzz-" + std::to_string(getpid());
-}
-
-void MakeProgramFolder()
-{
-    std::filesystem::create_directories(ProgramFolder());
-    std::error_code exists;
-    std::filesystem::create_directory_symlink(std::string(PUGNARA_DIST_DIR) + "/data", ProgramFolder() + "/data",
-                                              exists);
-}
-
-void RemoveProgramFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(ProgramFolder(), ignored);
+    static TempFolder folder;
+    return folder;
 }
 
 void StartOnce()
 {
     if (!StartingCareer.empty())
         return;
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    MakeProgramFolder();
-    std::atexit(RemoveProgramFolder);
-    SetProgramFolderForTests(ProgramFolder());
-    ConnectRulesToKit();
-    ResetRun();
-    SetFakeInput(&Input);
-    SeedRandom(2024);
-    FUZZ_CHECK(NewWorld());
+    std::filesystem::create_directory_symlink(std::string(PUGNARA_DIST_DIR) + "/data", ProgramFolder().File("data"));
+    StartGameIn(ProgramFolder().Path(), Input, 2024);
     QuickStartCareer();
     for (int month = 0; month < 14; ++month) {
         AdvanceMonth();
