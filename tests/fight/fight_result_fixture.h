@@ -24,16 +24,21 @@ protected:
         MakeBout();
     }
 
-    static void MakeBout()
+    // The player's boxer, Amadou Kone of the Middleweights, signed for a year.
+    static void SignPlayer()
     {
-        for (int i = 0; i < 120; ++i)
-            Boxers[i].rank = static_cast<int16_t>(i + 1);
         std::strcpy(WeightClasses[10].name, "Middleweight");
         std::strcpy(FirstNames[3].name, "Amadou");
         std::strcpy(Surnames[2].name, "Kone");
         Boxers[Player].firstName = 3;
         Boxers[Player].surname = 2;
         Sign(Player, 12);
+    }
+    static void MakeBout()
+    {
+        for (int i = 0; i < 120; ++i)
+            Boxers[i].rank = static_cast<int16_t>(i + 1);
+        SignPlayer();
         Boxers[Player].shares = 10;
         Fight fight{};
         fight.boxerA = Player;

@@ -2,6 +2,7 @@
 #include "kit/audio_mix.h"
 
 #include "kit/audio_fixtures.h"
+#include "kit/kit_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -284,15 +285,6 @@ TEST(DecodeOggFileTest, BadFilesFailCleanly)
         EXPECT_EQ(stream.Decode(buffer, 32, true), 0u);
     }
 }
-
-namespace {
-
-std::string CorpusPath(const std::string& target, const std::string& name)
-{
-    return std::string(PUGNARA_SOURCE_DIR) + "/fuzz/corpus/" + target + "/" + name;
-}
-
-}  // namespace
 
 // Rates past what SDL's resampler converts (at 1 Hz it writes past its buffers), and
 // channel counts it has no layout for, are refused rather than converted.

@@ -358,20 +358,15 @@ void ExpectWithinMemory(size_t megabytes, const std::function<void()>& body)
     }
 }
 
-std::vector<uint8_t> CorpusFile(const std::string& target, const std::string& name)
-{
-    return ReadBytes(std::string(PUGNARA_SOURCE_DIR) + "/fuzz/corpus/" + target + "/" + name);
-}
-
 // Headers of a few bytes that claim pictures up to 16384 x 16384 once each allocated and
 // filled 1 GiB before a pixel was read, and with less memory free ended the process. The
 // data bounds what is allocated, and past that the pixel limit.
 TEST(BadPictureTest, HugePicturesAreRefusedBeforeAnyLargeAllocation)
 {
     std::vector<std::pair<std::string, std::vector<uint8_t>>> files = {
-        {"rle.tga", CorpusFile("picture_tga", "regress-rle-16384-square-in-22-bytes")},
-        {"huge.png", CorpusFile("picture_png", "regress-16384-square-in-67-bytes")},
-        {"patched.jpg", CorpusFile("picture_jpeg", "regress-frame-patched-to-16384")},
+        {"rle.tga", ReadBytes(CorpusPath("picture_tga", "regress-rle-16384-square-in-22-bytes"))},
+        {"huge.png", ReadBytes(CorpusPath("picture_png", "regress-16384-square-in-67-bytes"))},
+        {"patched.jpg", ReadBytes(CorpusPath("picture_jpeg", "regress-frame-patched-to-16384"))},
     };
     ASSERT_EQ(files[0].second.size(), 22u);
     // Inside the pixel limit, and still far beyond what the data holds.

@@ -19,6 +19,12 @@
 
 using ScratchFolder = TempFolder;
 
+// A file of the corpus the fuzz target `target` starts from.
+inline std::string CorpusPath(const std::string& target, const std::string& name)
+{
+    return std::string(PUGNARA_SOURCE_DIR) + "/fuzz/corpus/" + target + "/" + name;
+}
+
 inline DecodedImage SolidImage(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255)
 {
     DecodedImage image;

@@ -5,17 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "career/career_fixture.h"
 #include "game/career/contracts.h"
 #include "game/screens/main_menu.h"
 #include "game/services/game_font.h"
 #include "game/services/status_help.h"
 #include "kit/sound.h"
-#include "support/spine_fixture.h"
+#include "screens/career_screen_fixture.h"
 
 namespace {
-
-using Spine = SpineHarness;
 
 // The texts drawn in one frame, glyphs on one line and touching each other joined.
 std::vector<std::string> Texts;
@@ -39,26 +36,8 @@ bool Drawn(const std::string& text)
     return false;
 }
 
-class BoxersScreenTest : public CareerTest {
+class BoxersScreenTest : public CareerScreenTest {
 protected:
-    void SetUp() override
-    {
-        spine.Start();
-        MakeQuietCareer();
-        LastStepTime = 0;
-        ScreenTab = 1;
-        BoxerView = 0;
-    }
-    void TearDown() override
-    {
-        spine.Stop();
-        CareerTest::TearDown();
-    }
-    void Enter()
-    {
-        ScreenId = BoxersScreen;
-        EnterScreen();
-    }
     // One frame's input with the left button down on `button`.
     void Press(int button)
     {
@@ -67,20 +46,11 @@ protected:
         spine.input.leftButton = true;
         UpdateBoxersScreen();
     }
-    int Plays(SampleId sample) const
-    {
-        int n = 0;
-        for (SampleId s : SpineTest::Played)
-            n += s == sample;
-        return n;
-    }
     void SignFour()
     {
         for (int boxer : {10, 11, 12, 13})
             Sign(boxer, 12);
     }
-
-    Spine spine;
 };
 
 TEST_F(BoxersScreenTest, EntryStopsTheThemeAndShowsTheFirstBoxer)
@@ -92,7 +62,7 @@ TEST_F(BoxersScreenTest, EntryStopsTheThemeAndShowsTheFirstBoxer)
     BoxerView = 1;
     SelectedBoxer = -1;  // as the month advance leaves it
     SelectedSlot = 2;
-    Enter();
+    Enter(BoxersScreen);
     EXPECT_FALSE(ThemeMusicPlaying());
     EXPECT_EQ(ScreenTab, 1);
     EXPECT_EQ(BoxerView, 1) << "the view is kept";
@@ -105,7 +75,7 @@ TEST_F(BoxersScreenTest, EntryStopsTheThemeAndShowsTheFirstBoxer)
     // A boxer already on show stays on show.
     SelectedBoxer = 12;
     SelectedSlot = 2;
-    Enter();
+    Enter(BoxersScreen);
     EXPECT_EQ(SelectedBoxer, 12);
     EXPECT_EQ(SelectedSlot, 2);
 }
@@ -113,7 +83,7 @@ TEST_F(BoxersScreenTest, EntryStopsTheThemeAndShowsTheFirstBoxer)
 TEST_F(BoxersScreenTest, BoxerZeroHasHisRowAndTabsLikeAnyOther)
 {
     Sign(0, 12);
-    Enter();
+    Enter(BoxersScreen);
     EXPECT_EQ(SelectedBoxer, 0);
     EXPECT_EQ(FindHoveredButton(500, 130), 13);
     Press(12);
@@ -125,7 +95,7 @@ TEST_F(BoxersScreenTest, TabsSwitchAtOnceAndBringTheirButtons)
 {
     for (int boxer : {10, 11, 12, 13, 14, 15})
         Sign(boxer, 12);
-    Enter();
+    Enter(BoxersScreen);
     struct Case {
         int button;
         int16_t tab;
@@ -153,7 +123,7 @@ TEST_F(BoxersScreenTest, ViewAndBoxerButtonsClickOnce)
 {
     SignFour();
     TalkedThisMonth[2] = 1;
-    Enter();
+    Enter(BoxersScreen);
     Press(12);
     EXPECT_EQ(ButtonTable[19].srcY, 712);
 
@@ -166,7 +136,7 @@ TEST_F(BoxersScreenTest, ViewAndBoxerButtonsClickOnce)
     EXPECT_EQ(BoxerView, 1);
     Press(7);
     EXPECT_EQ(BoxerView, 0);
-    EXPECT_EQ(Plays(ClickSample), 3);
+    EXPECT_EQ(spine.Plays(ClickSample), 3);
 }
 
 class TrainingTest : public BoxersScreenTest {
@@ -175,7 +145,7 @@ protected:
     {
         BoxersScreenTest::SetUp();
         Sign(10, 12);
-        Enter();
+        Enter(BoxersScreen);
         Press(10);
         RepeatDelay = 200;  // the drawer's value while the button was up
     }
@@ -214,7 +184,7 @@ TEST_F(TrainingTest, AHeldArrowStepsFasterAndFaster)
     EXPECT_EQ(TrainingPlan[0][1], 6);
     EXPECT_EQ(TrainingPoints[0], 19);
     EXPECT_EQ(RepeatDelay, 100);
-    EXPECT_EQ(Plays(CancelSample), 0);
+    EXPECT_EQ(spine.Plays(CancelSample), 0);
 }
 
 TEST_F(TrainingTest, EveryArrowMovesItsOwnExercise)
@@ -243,13 +213,13 @@ TEST_F(TrainingTest, AtTheLimitTheCancelSampleSoundsEvery750ms)
     EXPECT_EQ(steps, std::vector<uint32_t>{0});
     EXPECT_EQ(TrainingPlan[0][3], 9);
     EXPECT_EQ(TrainingPoints[0], 0);
-    EXPECT_EQ(Plays(CancelSample), 2) << "after 751 and 1502 ms";
+    EXPECT_EQ(spine.Plays(CancelSample), 2) << "after 751 and 1502 ms";
 
     // No points left: another exercise cannot go up either.
     SpineTest::Played.clear();
     Hold(22, 0, 800);
     EXPECT_EQ(TrainingPlan[0][0], 0);
-    EXPECT_EQ(Plays(CancelSample), 1);
+    EXPECT_EQ(spine.Plays(CancelSample), 1);
 }
 
 TEST_F(TrainingTest, DownArrowsAtZeroSoundOnlyOnTheRightColumn)
@@ -261,7 +231,7 @@ TEST_F(TrainingTest, DownArrowsAtZeroSoundOnlyOnTheRightColumn)
         SpineTest::Played.clear();
         LastStepTime = 0;
         Hold(c.button, c.exercise, 700);
-        EXPECT_EQ(Plays(CancelSample), c.sounds) << c.button;
+        EXPECT_EQ(spine.Plays(CancelSample), c.sounds) << c.button;
         EXPECT_EQ(TrainingPoints[0], 25);
     }
 }
@@ -294,7 +264,7 @@ TEST_F(BoxersScreenTest, TalkOncePerMonth)
     for (const Case& c : cases) {
         SetUp();
         Sign(10, 12);
-        Enter();
+        Enter(BoxersScreen);
         Press(12);
         TheManager.charisma = c.charisma;
         Boxers[10].morale = c.morale;
@@ -303,14 +273,14 @@ TEST_F(BoxersScreenTest, TalkOncePerMonth)
         EXPECT_EQ(Boxers[10].morale, c.moraleAfter);
         EXPECT_EQ(TalkedThisMonth[0], 1);
         EXPECT_EQ(ButtonTable[19].srcY, 734);
-        EXPECT_EQ(Plays(ClickSample), 1);
+        EXPECT_EQ(spine.Plays(ClickSample), 1);
 
         // The second talk of the month does nothing, not even a sound.
         PopupId = 0;
         Press(19);
         EXPECT_EQ(PopupId, 0);
         EXPECT_EQ(Boxers[10].morale, c.moraleAfter);
-        EXPECT_EQ(Plays(ClickSample), 1);
+        EXPECT_EQ(spine.Plays(ClickSample), 1);
         TearDown();
     }
     SetUp();
@@ -320,14 +290,14 @@ TEST_F(BoxersScreenTest, AfterTheMonthAdvanceTheFirstBoxerIsShownWithHisOwnTalk)
 {
     Sign(10, 12);
     Sign(11, 12);
-    Enter();
+    Enter(BoxersScreen);
     Press(12);
     Press(14);
     TheManager.charisma = 0;
     Press(19);
     EXPECT_EQ(TalkedThisMonth[1], 1);
     Advance();
-    Enter();
+    Enter(BoxersScreen);
     EXPECT_EQ(SelectedBoxer, 10);
     EXPECT_EQ(SelectedSlot, 0);
     Press(12);
@@ -351,7 +321,7 @@ TEST_F(BoxersScreenTest, CancelChargesThePenaltyAndClosesUpTheSlots)
     BankBalance = 50;
     SelectedBoxer = 12;
     SelectedSlot = 2;
-    Enter();
+    Enter(BoxersScreen);
     Press(12);
     // Whatever the help line left behind (here the rankings screen's fight cost), the click
     // charges this boxer's own penalty.
@@ -380,7 +350,7 @@ TEST_F(BoxersScreenTest, CancelChargesThePenaltyAndClosesUpTheSlots)
     EXPECT_EQ(SelectedSlot, 0);
     EXPECT_EQ(ScreenTab, 1);
     EXPECT_EQ(ButtonCount, 16);
-    EXPECT_EQ(Plays(ClickSample), 1);
+    EXPECT_EQ(spine.Plays(ClickSample), 1);
 }
 
 TEST_F(BoxersScreenTest, CancelRefusalsChangeNothing)
@@ -396,12 +366,12 @@ TEST_F(BoxersScreenTest, CancelRefusalsChangeNothing)
         for (int k = 0; k < c.boxers; ++k)
             Sign(10 + k, 12);
         FightSet[0] = c.fightSet;
-        Enter();
+        Enter(BoxersScreen);
         Press(12);
         Press(20);
         EXPECT_EQ(PopupId, c.popup);
-        EXPECT_EQ(Plays(CancelSample), 1);
-        EXPECT_EQ(Plays(ClickSample), 0);
+        EXPECT_EQ(spine.Plays(CancelSample), 1);
+        EXPECT_EQ(spine.Plays(ClickSample), 0);
         EXPECT_EQ(BankBalance, 1000);
         EXPECT_EQ(ManagedBoxerCount, c.boxers);
         EXPECT_EQ(Boxers[10].managerId, ManagedByPlayer);
@@ -414,7 +384,7 @@ TEST_F(BoxersScreenTest, CancelRefusalsChangeNothing)
 TEST_F(BoxersScreenTest, RenewalNeedsEightMonthsOrFewer)
 {
     Sign(10, 9);
-    Enter();
+    Enter(BoxersScreen);
     Press(12);
     Press(21);
     EXPECT_EQ(PopupId, 25);
@@ -448,7 +418,7 @@ TEST_F(BoxersScreenTest, RenewedSharesFollowNegotiatingAndRank)
         {5, 2, 20, 20, 20},  {47, 2, 49, 50, 47}, {47, 2, 4, 7, 3},
     };
     Sign(10, 4);
-    Enter();
+    Enter(BoxersScreen);
     Press(12);
     for (const Case& c : cases) {
         TheManager.negotiating = c.negotiating;
@@ -524,7 +494,7 @@ TEST_F(BoxersDrawingTest, StatisticsShowTheLastNineFightsWithTheirResults)
     AddFight(203, 20, 20, 0, 0, 0, 340, 350);
     AddFight(204, 20, DrawWinner, 2, 0, 1, 342, 342);
     AddFight(205, 20, 10, 0, 0, 1, 351, 330);
-    Enter();
+    Enter(BoxersScreen);
     BoxerView = 1;
     Draw();
     EXPECT_TRUE(Drawn("(MAR/2030) vs. K. Park"));
@@ -556,7 +526,7 @@ TEST_F(BoxersDrawingTest, NamesTabsAndTheRepeatDelay)
     Boxers[10].contractMonths = 14;
     Boxers[10].shares = 7;
     TrainingPoints[0] = 17;
-    Enter();
+    Enter(BoxersScreen);
 
     Draw();
     EXPECT_TRUE(Drawn("Pedro"));
@@ -588,7 +558,7 @@ TEST_F(BoxersDrawingTest, NoBoxerLeftDrawsAndClicksSafely)
 {
     // The last boxer retired: no slot is filled and the free fight records hold boxer -1.
     SelectedBoxer = -1;
-    Enter();
+    Enter(BoxersScreen);
     EXPECT_EQ(ButtonCount, 13);
     BoxerView = 1;
     Draw();

@@ -8,30 +8,17 @@
 #include <vector>
 
 #include "fight/fight_result_fixture.h"
+#include "screens/career_screen_fixture.h"
 #include "support/drawn_text.h"
-#include "support/spine_fixture.h"
 
 namespace {
 
-using Spine = SpineHarness;
-
-class FightResultScreenTest : public FightResultTest {
+class FightResultScreenTest : public CareerScreenFixture<FightResultTest> {
 protected:
     void SetUp() override
     {
-        spine.Start();
-        MakeQuietCareer();
+        CareerScreenFixture::SetUp();
         MakeBout();
-    }
-    void TearDown() override
-    {
-        spine.Stop();
-        FightResultTest::TearDown();
-    }
-    void EnterResult()
-    {
-        ScreenId = FightResultScreen;
-        EnterScreen();
     }
     // While a TextCapture lives.
     static std::vector<std::string> DrawnLines()
@@ -43,8 +30,6 @@ protected:
             lines.push_back(t.text);
         return lines;
     }
-
-    Spine spine;
 };
 
 TEST_F(FightResultScreenTest, TheScreenTellsTheOutcomeWithTheScoreOpponentFirst)
@@ -82,7 +67,7 @@ TEST_F(FightResultScreenTest, TheScreenTellsTheOutcomeWithTheScoreOpponentFirst)
         Decide(c.winner, c.ko, c.tko);
         Fights[Bout].unanimous = c.winner == Rival ? 0 : 1;
         PurseDue = 0;
-        EnterResult();
+        Enter(FightResultScreen);
         TextCapture capture;
         std::vector<std::string> expected;
         for (const std::string& line : c.lines)
@@ -116,7 +101,7 @@ TEST_F(FightResultScreenTest, TheClickPaysTheManagersPartOnceAndSaturates)
         std::memset(MonthlyIncome, 0, sizeof MonthlyIncome);
         SpineTest::Played.clear();
         PurseDue = 0;
-        EnterResult();
+        Enter(FightResultScreen);
         EXPECT_EQ(BankBalance, c.bank) << "no money before the click";
         spine.Click(400, 300);
         UpdateScreen();

@@ -5,25 +5,17 @@
 #include <cstring>
 #include <string>
 
-#include "career/career_fixture.h"
 #include "game/services/buttons.h"
 #include "support/drawn_text.h"
-#include "support/spine_fixture.h"
+#include "screens/career_screen_fixture.h"
 
 namespace {
 
-using Spine = SpineHarness;
-
-class FinanceScreenTest : public CareerTest {
+class FinanceScreenTest : public CareerScreenTest {
 protected:
     void SetUp() override
     {
-        spine.Start();
-        MakeQuietCareer();
-        std::memset(MonthlyIncome, 0, sizeof MonthlyIncome);
-        std::memset(MonthlyExpenses, 0, sizeof MonthlyExpenses);
-        KitCursor = HealthCursor = 0;
-        AdvertCursor = 0;
+        CareerScreenTest::SetUp();
         const int16_t kits[4] = {6, 20, 40, 90};
         std::copy(kits, kits + 4, KitPrices);
         const int16_t health[3] = {4, 15, 35};
@@ -31,13 +23,7 @@ protected:
         Sign(10, 12);
         Sign(11, 12);
         Sign(12, 12);
-        ScreenId = FinanceScreen;
-        EnterScreen();
-    }
-    void TearDown() override
-    {
-        spine.Stop();
-        CareerTest::TearDown();
+        Enter(FinanceScreen);
     }
     // A click on a button as the previous frame's hover found it.
     void Click(int16_t button)
@@ -67,15 +53,6 @@ protected:
                 return true;
         return false;
     }
-    int Plays(SampleId sample) const
-    {
-        int n = 0;
-        for (SampleId s : SpineTest::Played)
-            n += s == sample;
-        return n;
-    }
-
-    Spine spine;
 };
 
 TEST_F(FinanceScreenTest, EntrySetsTheConfirmFromTheKitInUse)
@@ -124,7 +101,7 @@ TEST_F(FinanceScreenTest, ArrowsWrapAround)
         Click(c.button);
         EXPECT_EQ(value, c.expected) << "category " << c.category << " button " << c.button << " from " << c.start;
     }
-    EXPECT_EQ(Plays(ClickSample), 12);
+    EXPECT_EQ(spine.Plays(ClickSample), 12);
 }
 
 TEST_F(FinanceScreenTest, ConfirmedChoiceBecomesTheMonthsBill)
@@ -143,7 +120,7 @@ TEST_F(FinanceScreenTest, ConfirmedChoiceBecomesTheMonthsBill)
     // The chosen mark does nothing, not even a sound.
     SpineTest::Played.clear();
     Click(15);
-    EXPECT_EQ(Plays(ClickSample), 0);
+    EXPECT_EQ(spine.Plays(ClickSample), 0);
 
     Click(11);
     Click(11);

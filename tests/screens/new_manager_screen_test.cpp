@@ -8,17 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "career/career_fixture.h"
 #include "game/fight/fight_state.h"
 #include "game/services/buttons.h"
 #include "game/services/status_help.h"
 #include "support/drawn_text.h"
-#include "support/spine_fixture.h"
+#include "screens/career_screen_fixture.h"
 #include "support/temp_folder.h"
 
 namespace {
-
-using Spine = SpineHarness;
 
 struct Point {
     int16_t x, y;
@@ -29,17 +26,13 @@ constexpr Point TrainingMinus{690, 288};
 constexpr Point TrainingPlus{719, 288};
 constexpr Point LuckPlus{719, 415};
 
-class NewManagerTest : public CareerTest {
+class NewManagerTest : public CareerScreenTest {
 protected:
     void SetUp() override
     {
-        spine.Start();
-        MakeQuietCareer();
+        CareerScreenTest::SetUp();
         for (int n = 1; n <= NationCount; ++n)
             std::snprintf(Nations[n].longName, sizeof Nations[n].longName, "Land %d", n);
-        LastStepTime = 0;
-        NationListOpen = 0;
-        CaretVisible = 0;
         TheManager.age = 25;
         TheManager.nation = 7;
         TheManager.training = TheManager.scouting = TheManager.charisma = 1;
@@ -47,17 +40,14 @@ protected:
         SkillPoints = 20;
         BankBalance = 225;
         ManagedBoxerCount = 2;
-        std::memset(ManagerName, 0, sizeof ManagerName);
         std::strcpy(ManagerName, "New Manager");
-        NameCursor = 0;
         ScreenId = NewManagerScreen;
         SetProgramFolderForTests(folder.Path());
     }
     void TearDown() override
     {
         SetProgramFolderForTests("");
-        spine.Stop();
-        CareerTest::TearDown();
+        CareerScreenTest::TearDown();
     }
     // One key press as the player makes it; '^' before a letter holds Shift, '<' is
     // Backspace and '\n' Return.
@@ -135,13 +125,6 @@ protected:
         }
         return steps;
     }
-    int Plays(SampleId sample) const
-    {
-        int n = 0;
-        for (SampleId s : SpineTest::Played)
-            n += s == sample;
-        return n;
-    }
     bool Drawn(const std::string& text, int y) const
     {
         for (const DrawnText& t : TextCapture::Texts())
@@ -150,7 +133,6 @@ protected:
         return false;
     }
 
-    Spine spine;
     TempFolder folder;
 };
 
@@ -253,10 +235,10 @@ TEST_F(NewManagerTest, AgeSetsMoneyAndBoxersAndStopsAtItsLimits)
     SpineTest::Played.clear();
     Hold(AgeUp, 2000);
     EXPECT_EQ(TheManager.age, 40);
-    const int cancels = Plays(CancelSample);
+    const int cancels = spine.Plays(CancelSample);
     EXPECT_GE(cancels, 2);
     EXPECT_LE(cancels, 3);
-    EXPECT_EQ(Plays(ClickSample), 0);
+    EXPECT_EQ(spine.Plays(ClickSample), 0);
 }
 
 TEST_F(NewManagerTest, HeldArrowStepsFasterAndFaster)
@@ -286,7 +268,7 @@ TEST_F(NewManagerTest, SkillPointsMoveBetweenPoolAndSkills)
     Hold(TrainingMinus, 1000);
     EXPECT_EQ(TheManager.training, 1);
     EXPECT_EQ(SkillPoints, 20);
-    EXPECT_GE(Plays(CancelSample), 1);
+    EXPECT_GE(spine.Plays(CancelSample), 1);
     Release();
     Hold(LuckPlus, 20000);
     EXPECT_EQ(TheManager.luck, 21);  // no upper limit
@@ -300,7 +282,7 @@ TEST_F(NewManagerTest, StartNeedsEveryPointSpent)
 {
     SkillPoints = 1;
     ClickButton(2);
-    EXPECT_EQ(Plays(ClickSample), 1);
+    EXPECT_EQ(spine.Plays(ClickSample), 1);
     EXPECT_EQ(ScreenId, NewManagerScreen);
     EXPECT_EQ(ManagedBoxerCount, 2);
     EXPECT_EQ(GameMonth, 4);

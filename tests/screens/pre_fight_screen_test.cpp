@@ -7,41 +7,27 @@
 #include <string>
 #include <vector>
 
-#include "career/career_fixture.h"
 #include "fight/fight_fixture.h"
+#include "fight/fight_result_fixture.h"
 #include "game/fight/fight_result.h"
 #include "game/screens/fight_result_screen.h"
 #include "game/services/buttons.h"
+#include "screens/career_screen_fixture.h"
 #include "support/drawn_text.h"
-#include "support/spine_fixture.h"
 
 namespace {
 
-using Spine = SpineHarness;
-
-constexpr int16_t Player = 130;
-constexpr int16_t Rival = 131;
-
-class PreFightTest : public CareerTest {
+class PreFightTest : public CareerScreenFixture<FightResultTest> {
 protected:
     void SetUp() override
     {
-        spine.Start();
-        MakeQuietCareer();
-        std::strcpy(FirstNames[3].name, "Amadou");
-        std::strcpy(Surnames[2].name, "Kone");
-        std::strcpy(WeightClasses[10].name, "Middleweight");
-        Boxers[Player].firstName = 3;
-        Boxers[Player].surname = 2;
-        Sign(Player, 12);
-        PurseDue = 0;
-        RecordedFight = -1;
+        CareerScreenFixture::SetUp();
+        SignPlayer();
     }
     void TearDown() override
     {
         PurseDue = 0;
-        spine.Stop();
-        CareerTest::TearDown();
+        CareerScreenFixture::TearDown();
     }
     static void Arrange(int index, int month, int year, int16_t boxerA = Player, int16_t rounds = 12)
     {
@@ -54,11 +40,6 @@ protected:
         fight.winner = -1;
         fight.rounds = rounds;
         fight.purse = 500;
-    }
-    void Enter()
-    {
-        ScreenId = PreFightScreen;
-        EnterScreen();
     }
     // One frame's input with the left button down on `button`.
     void Press(int button)
@@ -74,8 +55,6 @@ protected:
         const std::vector<DrawnText>& texts = TextCapture::Texts();
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
-
-    Spine spine;
 };
 
 TEST_F(PreFightTest, AFightDatedNextMonthIsDueNow)
@@ -102,7 +81,7 @@ TEST_F(PreFightTest, AFightDatedNextMonthIsDueNow)
         GameMonth = static_cast<int16_t>(c.gameMonth);
         GameYear = static_cast<int16_t>(c.gameYear);
         Arrange(50, c.month, c.year);
-        Enter();
+        Enter(PreFightScreen);
         EXPECT_EQ(MonthFights[0], c.listed ? 50 : -1);
         EXPECT_EQ(FindHoveredButton(440, 130), c.listed ? 7 : 0);
         EXPECT_EQ(FindHoveredButton(730, 130), c.listed ? 13 : 0);
@@ -113,7 +92,7 @@ TEST_F(PreFightTest, AFightDatedNextMonthIsDueNow)
     Arrange(50, 5, 2030);
     Fights[50].winner = Rival;
     Arrange(51, 5, 2030, Rival);
-    Enter();
+    Enter(PreFightScreen);
     EXPECT_EQ(Listed(), std::vector<int16_t>(6, -1));
 }
 
@@ -122,7 +101,7 @@ TEST_F(PreFightTest, SixRowsInTableOrderAndTheRestWhenRowsFreeUp)
     const int indexes[] = {900, 12, 4000, 7, 300, 9999, 55};
     for (int index : indexes)
         Arrange(index, 5, 2030);
-    Enter();
+    Enter(PreFightScreen);
     EXPECT_EQ(Listed(), (std::vector<int16_t>{7, 12, 55, 300, 900, 4000}));
     EXPECT_EQ(ButtonCount, 20);
     for (int k = 0; k < 6; ++k) {
@@ -130,7 +109,7 @@ TEST_F(PreFightTest, SixRowsInTableOrderAndTheRestWhenRowsFreeUp)
         EXPECT_EQ(FindHoveredButton(730, 130 + 64 * k), 13 + k);
     }
     Fights[12].winner = DrawWinner;
-    Enter();
+    Enter(PreFightScreen);
     EXPECT_EQ(Listed(), (std::vector<int16_t>{7, 55, 300, 900, 4000, 9999}));
 }
 
@@ -144,7 +123,7 @@ TEST_F(PreFightTest, RowsNameTheClassTheBoxersAndTheRounds)
     Fights[22].boxerB = 140;
     Boxers[140].nation = 9;
     Boxers[140].firstName = 2;  // Li, a first name only
-    Enter();
+    Enter(PreFightScreen);
     TextCapture capture;
     DrawPreFightScreen();
     EXPECT_TRUE(Shows(TextCapture::Centered("Middleweight", 440, 750, 114)));
@@ -194,7 +173,7 @@ TEST_F(PreFightTest, CareerPanelShowsTheLastResultsOldestLeftAndTheDetailedCount
         Fights[index].unanimous = p.unanimous;
         ++index;
     }
-    Enter();
+    Enter(PreFightScreen);
     TextCapture capture;
     DrawPreFightScreen();
     const char* letters[3] = {"W", "L", "D"};
@@ -218,7 +197,7 @@ TEST_F(PreFightTest, CareerPanelShowsTheLastResultsOldestLeftAndTheDetailedCount
 TEST_F(PreFightTest, TheAdvanceWaitsForEveryListedFight)
 {
     Arrange(50, 5, 2030);
-    Enter();
+    Enter(PreFightScreen);
     Press(19);
     EXPECT_EQ(PopupId, 29);
     EXPECT_EQ(spine.Plays(ClickSample), 1);
@@ -231,7 +210,7 @@ TEST_F(PreFightTest, TheAdvanceWaitsForEveryListedFight)
     Arrange(51, 6, 2030);
     PopupId = 0;
     SpineTest::Played.clear();
-    Enter();
+    Enter(PreFightScreen);
     Press(19);
     EXPECT_EQ(GameMonth, 5);
     EXPECT_EQ(Boxers[Player].contractMonths, 11);
@@ -261,7 +240,7 @@ TEST_F(PreFightTest, ExpiringContractsAreWarnedOfOnceAMonth)
         Boxers[Player].contractMonths = static_cast<int16_t>(c.contracts[0]);
         for (size_t i = 1; i < c.contracts.size(); ++i)
             Sign(static_cast<int>(140 + i), c.contracts[i]);
-        Enter();
+        Enter(PreFightScreen);
         Press(19);
         if (c.popup != 0) {
             EXPECT_EQ(PopupId, c.popup);
@@ -324,7 +303,7 @@ TEST_F(PreFightTest, InstantResultDecidesFromTheSkillSums)
         const uint32_t seed = SeedFor(c.draws);
         SeedRandom(seed);
         const int fitness = DrawValues(seed, c.draws)[0] + 1;
-        Enter();
+        Enter(PreFightScreen);
         Press(13);
         const Fight& fight = Fights[60];
         const int16_t winner = c.winner == 'A' ? Player : c.winner == 'B' ? Rival : DrawWinner;
@@ -355,7 +334,7 @@ TEST_F(PreFightTest, InteractiveFightStartsCleanInTheCorner)
     FightState.JudgeCards[0][4][2] = 10;
     FightState.DamageSpots[NoseSpot] = 40;
     PurseDue = 1;
-    Enter();
+    Enter(PreFightScreen);
     Press(8);
     EXPECT_EQ(FightState.CurrentFight, 71);
     EXPECT_EQ(FightState.CurrentRound, 0);
@@ -376,7 +355,7 @@ TEST_F(PreFightTest, InstantRoadComesBackWithThePurseAndAnEmptyList)
     Arrange(80, 5, 2030);
     Boxers[Player].shares = 10;
     BankBalance = 100;
-    Enter();
+    Enter(PreFightScreen);
     spine.Click(730, 130);
     UpdateScreen();
     ASSERT_EQ(ScreenId, FightResultScreen);

@@ -7,28 +7,22 @@
 #include <cstring>
 #include <string>
 
-#include "career/career_fixture.h"
 #include "game/career/arranging.h"
 #include "game/career/contracts.h"
 #include "game/fight/fight_state.h"
 #include "game/services/buttons.h"
 #include "game/services/status_help.h"
 #include "support/drawn_text.h"
-#include "support/spine_fixture.h"
+#include "screens/career_screen_fixture.h"
 
 namespace {
 
-using Spine = SpineHarness;
-
 // Class 10 holds ranks 1..100 in boxers 0..99; class 11 one boxer of each rank in 100..199.
-class RankingsScreenTest : public CareerTest {
+class RankingsScreenTest : public CareerScreenTest {
 protected:
     void SetUp() override
     {
-        spine.Start();
-        MakeQuietCareer();
-        LastStepTime = 0;
-        LastClockTime = 0;
+        CareerScreenTest::SetUp();
         for (int i = 0; i < 200; ++i) {
             Boxers[i].rank = static_cast<int16_t>(i % 100 + 1);
             Boxers[i].weightClass = i < 100 ? 10 : 11;
@@ -36,19 +30,8 @@ protected:
         std::strcpy(WeightClasses[10].name, "Lightweight");
         std::strcpy(WeightClasses[11].name, "Featherweight");
         std::strcpy(Nations[2].longName, "Cuba");
-        RankingsScroll = 0;
         OwnBoxer = 50;  // rank 51, page 3
         Sign(OwnBoxer, 24);
-    }
-    void TearDown() override
-    {
-        spine.Stop();
-        CareerTest::TearDown();
-    }
-    void Enter()
-    {
-        ScreenId = RankingsScreen;
-        EnterScreen();
     }
     // One frame: the drawer, then the input with the button down on `button`.
     void Press(int button)
@@ -77,13 +60,6 @@ protected:
         RankingsScroll = static_cast<int16_t>((rank - 1) / 20 * 20);
         ClickRow((rank - 1) % 20);
     }
-    int Plays(SampleId sample) const
-    {
-        int n = 0;
-        for (SampleId s : SpineTest::Played)
-            n += s == sample;
-        return n;
-    }
     int FreeFights() const
     {
         return static_cast<int>(std::count_if(std::begin(Fights), std::end(Fights),
@@ -98,7 +74,6 @@ protected:
     }
 
     int OwnBoxer = 0;
-    Spine spine;
 };
 
 TEST_F(RankingsScreenTest, EntryShowsTheFirstBoxersClassAndPageAndTheNextMonth)
@@ -112,7 +87,7 @@ TEST_F(RankingsScreenTest, EntryShowsTheFirstBoxersClassAndPageAndTheNextMonth)
         RankingsClass = 3;
         ChosenOpponent = 7;
         SelectedBoxer = -1;
-        Enter();
+        Enter(RankingsScreen);
         EXPECT_EQ(SelectedBoxer, OwnBoxer);
         EXPECT_EQ(SelectedSlot, 0);
         EXPECT_EQ(ChosenOpponent, -1);
@@ -127,7 +102,7 @@ TEST_F(RankingsScreenTest, EntryShowsTheFirstBoxersClassAndPageAndTheNextMonth)
     // An unranked boxer leaves the page where it was.
     Boxers[OwnBoxer].rank = 140;
     RankingsScroll = 80;
-    Enter();
+    Enter(RankingsScreen);
     EXPECT_EQ(RankingsScroll, 80);
 }
 
@@ -154,7 +129,7 @@ TEST_F(RankingsScreenTest, PurseFollowsRanksCharismaAndWeight)
 TEST_F(RankingsScreenTest, ArrangingWritesTheFightAndTheDrawerShowsItWithTheCancelButton)
 {
     TextCapture capture;
-    Enter();
+    Enter(RankingsScreen);
     Press(12);  // two months ahead
     ChooseRank(46);
     ASSERT_EQ(ChosenOpponent, 45);
@@ -187,7 +162,7 @@ TEST_F(RankingsScreenTest, ArrangingWritesTheFightAndTheDrawerShowsItWithTheCanc
 
 TEST_F(RankingsScreenTest, CancellingChargesHalfThePurseOnceAndKeepsTheOpponent)
 {
-    Enter();
+    Enter(RankingsScreen);
     ChooseRank(49);
     Press(13);
     const int purse = Fights[0].purse;
@@ -200,7 +175,7 @@ TEST_F(RankingsScreenTest, CancellingChargesHalfThePurseOnceAndKeepsTheOpponent)
     EXPECT_EQ(Fights[0].winner, -1);
     EXPECT_EQ(FightSet[0], 0);
     EXPECT_EQ(ChosenOpponent, 48);
-    EXPECT_EQ(Plays(CancelSample), 1);
+    EXPECT_EQ(spine.Plays(CancelSample), 1);
 
     // The next frame offers the set button again; nothing is charged twice.
     DrawRankingsScreen();
@@ -243,20 +218,20 @@ TEST_F(RankingsScreenTest, ChoosingAnOpponentIsRefusedWithItsPopup)
     };
     for (const Case& c : cases) {
         SetUp();
-        Enter();
+        Enter(RankingsScreen);
         c.arrange(OwnBoxer);
         SpineTest::Played.clear();
         ChooseRank(40);
         EXPECT_EQ(PopupId, c.popup) << c.what;
         EXPECT_EQ(ChosenOpponent, -1) << c.what;
-        EXPECT_EQ(Plays(CancelSample), 1) << c.what;
-        EXPECT_EQ(Plays(ClickSample), 0) << c.what;
+        EXPECT_EQ(spine.Plays(CancelSample), 1) << c.what;
+        EXPECT_EQ(spine.Plays(ClickSample), 0) << c.what;
         TearDown();
     }
 
     // The player's own boxers are not opponents.
     SetUp();
-    Enter();
+    Enter(RankingsScreen);
     Sign(20, 12);
     ChooseRank(46);
     ChooseRank(21);
@@ -270,7 +245,7 @@ TEST_F(RankingsScreenTest, ThePanelAndTheChoiceAgreeOnFitness)
     for (int fitness : {2, 3}) {
         Boxers[OwnBoxer].fitness = static_cast<int16_t>(fitness);
         PopupId = 0;
-        Enter();
+        Enter(RankingsScreen);
         capture.Clear();
         ChooseRank(48);
         const bool ready = fitness >= 3;
@@ -294,7 +269,7 @@ TEST_F(RankingsScreenTest, SettingTheFightIsRefusedWithItsPopup)
     };
     for (const Case& c : cases) {
         SetUp();
-        Enter();
+        Enter(RankingsScreen);
         Fights[30].boxerA = 120;
         Fights[30].boxerB = 47;
         Fights[30].month = FightDateMonth;
@@ -305,7 +280,7 @@ TEST_F(RankingsScreenTest, SettingTheFightIsRefusedWithItsPopup)
         EXPECT_EQ(PopupId, c.popup) << c.what;
         EXPECT_EQ(FightSet[0], c.popup == 0 ? 1 : 0) << c.what;
         EXPECT_EQ(Fights[0].boxerA, c.popup == 0 ? OwnBoxer : -1) << c.what;
-        EXPECT_EQ(Plays(CancelSample), 0) << c.what;
+        EXPECT_EQ(spine.Plays(CancelSample), 0) << c.what;
         TearDown();
     }
 }
@@ -313,30 +288,30 @@ TEST_F(RankingsScreenTest, SettingTheFightIsRefusedWithItsPopup)
 TEST_F(RankingsScreenTest, DatesStayOneToTwelveMonthsAhead)
 {
     GameMonth = 11;
-    Enter();
+    Enter(RankingsScreen);
     ASSERT_EQ(FightDateMonth, 0);
     ASSERT_EQ(FightDateYear, 2031);
     Press(11);
-    EXPECT_EQ(Plays(CancelSample), 1);
+    EXPECT_EQ(spine.Plays(CancelSample), 1);
     EXPECT_EQ(FightDateMonth, 0);
     for (int i = 0; i < 11; ++i)
         Press(12);
     EXPECT_EQ(FightDateMonth, 11);
     EXPECT_EQ(FightDateYear, 2031);
-    EXPECT_EQ(Plays(CancelSample), 1);
+    EXPECT_EQ(spine.Plays(CancelSample), 1);
     Press(12);
-    EXPECT_EQ(Plays(CancelSample), 2);
+    EXPECT_EQ(spine.Plays(CancelSample), 2);
     EXPECT_EQ(FightDateMonth, 11);
     for (int i = 0; i < 11; ++i)
         Press(11);
     EXPECT_EQ(FightDateMonth, 0);
     EXPECT_EQ(FightDateYear, 2031);
-    EXPECT_EQ(Plays(CancelSample), 2);
+    EXPECT_EQ(spine.Plays(CancelSample), 2);
 }
 
 TEST_F(RankingsScreenTest, ClassesWrapAndPagesStopAtTheEnds)
 {
-    Enter();
+    Enter(RankingsScreen);
     RankingsClass = 17;
     Press(7);
     EXPECT_EQ(RankingsClass, 1);
@@ -354,17 +329,17 @@ TEST_F(RankingsScreenTest, ClassesWrapAndPagesStopAtTheEnds)
     EXPECT_EQ(RankingsScroll, 80);
     Press(15);
     EXPECT_EQ(RankingsScroll, 80);
-    EXPECT_EQ(Plays(CancelSample), 1);
+    EXPECT_EQ(spine.Plays(CancelSample), 1);
     for (int i = 0; i < 5; ++i)
         Press(14);
     EXPECT_EQ(RankingsScroll, 0);
-    EXPECT_EQ(Plays(CancelSample), 2);
+    EXPECT_EQ(spine.Plays(CancelSample), 2);
 }
 
 TEST_F(RankingsScreenTest, ChangingBoxerFollowsHisClassPageAndSetFight)
 {
     Sign(130, 12);  // class 11, rank 31
-    Enter();
+    Enter(RankingsScreen);
     ChooseRank(48);
     Press(13);  // slot 0 has its fight
     Press(10);
@@ -375,14 +350,14 @@ TEST_F(RankingsScreenTest, ChangingBoxerFollowsHisClassPageAndSetFight)
     EXPECT_EQ(ChosenOpponent, -1);
     SpineTest::Played.clear();
     Press(10);
-    EXPECT_EQ(Plays(CancelSample), 1);
+    EXPECT_EQ(spine.Plays(CancelSample), 1);
     EXPECT_EQ(SelectedSlot, 1);
     Press(9);
     EXPECT_EQ(SelectedBoxer, OwnBoxer);
     EXPECT_EQ(RankingsClass, 10);
     EXPECT_EQ(ChosenOpponent, 47) << "his set fight's opponent";
     Press(9);
-    EXPECT_EQ(Plays(CancelSample), 2);
+    EXPECT_EQ(spine.Plays(CancelSample), 2);
     EXPECT_EQ(SelectedSlot, 0);
 }
 
@@ -399,7 +374,7 @@ TEST_F(RankingsScreenTest, ScoutingHidesTheSamePatternEveryFrameAndReseedsFromTh
     };
     for (int scouting : {1, 2, 5, 9}) {
         TheManager.scouting = static_cast<int16_t>(scouting);
-        Enter();
+        Enter(RankingsScreen);
         ChooseRank(48);
         std::string first;
         for (int frame = 0; frame < 3; ++frame) {
@@ -428,7 +403,7 @@ TEST_F(RankingsScreenTest, ACareerWithoutBoxersListsAClassAndArrangesNothing)
     ManagedBoxerCount = 0;
     Boxers[OwnBoxer].managerId = FreeBoxer;
     RankingsClass = 11;
-    Enter();
+    Enter(RankingsScreen);
     EXPECT_EQ(SelectedBoxer, -1);
     EXPECT_EQ(RankingsClass, 11);
     EXPECT_EQ(ClassTop100[0], 100);

@@ -7,40 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "career/career_fixture.h"
 #include "game/career/search_list.h"
 #include "game/fight/fight_state.h"
 #include "game/services/buttons.h"
 #include "support/drawn_text.h"
-#include "support/spine_fixture.h"
+#include "screens/career_screen_fixture.h"
 
 namespace {
 
-using Spine = SpineHarness;
-
-class SearchScreenTest : public CareerTest {
+class SearchScreenTest : public CareerScreenTest {
 protected:
     void SetUp() override
     {
-        spine.Start();
-        MakeQuietCareer();
-        LastStepTime = 0;
-        LastClockTime = 0;
+        CareerScreenTest::SetUp();
         std::fill(std::begin(SearchMinima), std::end(SearchMinima), int16_t{1});
-        FreeOnly = InterestedOnly = 0;
-        SearchSelection = -1;
-        OfferYears = OfferShares = 0;
         TheManager.reputation = 9;
-    }
-    void TearDown() override
-    {
-        spine.Stop();
-        CareerTest::TearDown();
-    }
-    void Enter()
-    {
-        ScreenId = SearchScreen;
-        EnterScreen();
     }
     // Lists exactly the boxers given: they alone are strong enough.
     void ListOnly(std::initializer_list<int> boxers)
@@ -76,13 +57,6 @@ protected:
         MouseClick = 0;
         DrawSearchScreen();
     }
-    int Plays(SampleId sample) const
-    {
-        int n = 0;
-        for (SampleId s : SpineTest::Played)
-            n += s == sample;
-        return n;
-    }
     std::vector<int> Listed() const { return std::vector<int>(SearchList, SearchList + SearchCount); }
     bool Drawn(const std::string& text) const
     {
@@ -110,8 +84,6 @@ protected:
         }
         return gaps;
     }
-
-    Spine spine;
 };
 
 TEST_F(SearchScreenTest, EntryKeepsTheSearchAndShowsTheFilters)
@@ -122,7 +94,7 @@ TEST_F(SearchScreenTest, EntryKeepsTheSearchAndShowsTheFilters)
         ListFirst(5);
         SearchSelection = 3;
         OfferYears = 2;
-        Enter();
+        Enter(SearchScreen);
         EXPECT_EQ(ButtonCount, 32);
         EXPECT_EQ(ButtonTable[25].srcX, free ? 411 : 384);
         EXPECT_EQ(ButtonTable[26].srcX, free ? 384 : 411);
@@ -132,7 +104,7 @@ TEST_F(SearchScreenTest, EntryKeepsTheSearchAndShowsTheFilters)
     }
     // The filter's picture follows a toggle.
     FreeOnly = 0;
-    Enter();
+    Enter(SearchScreen);
     Frame(25);
     EXPECT_EQ(FreeOnly, 1);
     EXPECT_EQ(ButtonTable[25].srcX, 411);
@@ -141,7 +113,7 @@ TEST_F(SearchScreenTest, EntryKeepsTheSearchAndShowsTheFilters)
 
 TEST_F(SearchScreenTest, HeldMinimumSpeedsUpToFiftyMillisecondsAndStopsAtOneHundred)
 {
-    Enter();
+    Enter(SearchScreen);
     Release();
     const std::vector<uint32_t> gaps = HoldAndTime(10, SearchMinima[0], 10000);
     std::vector<uint32_t> expected{0};  // at once: long since the last step
@@ -152,7 +124,7 @@ TEST_F(SearchScreenTest, HeldMinimumSpeedsUpToFiftyMillisecondsAndStopsAtOneHund
     EXPECT_EQ(gaps, expected);
     EXPECT_EQ(SearchMinima[0], 100);
     EXPECT_EQ(gaps.size(), 99u);
-    EXPECT_EQ(Plays(CancelSample), 1) << "once, then it waits for the release";
+    EXPECT_EQ(spine.Plays(CancelSample), 1) << "once, then it waits for the release";
     EXPECT_FALSE(spine.input.leftButton);
 
     // At the bottom a lower arrow only sounds.
@@ -160,7 +132,7 @@ TEST_F(SearchScreenTest, HeldMinimumSpeedsUpToFiftyMillisecondsAndStopsAtOneHund
     Release();
     Frame(13);
     EXPECT_EQ(SearchMinima[3], 1);
-    EXPECT_EQ(Plays(CancelSample), 1);
+    EXPECT_EQ(spine.Plays(CancelSample), 1);
 
     // Charisma has its own pair, below the others.
     Release();
@@ -173,12 +145,12 @@ TEST_F(SearchScreenTest, HeldMinimumSpeedsUpToFiftyMillisecondsAndStopsAtOneHund
 
 TEST_F(SearchScreenTest, HeldOfferTermsStepEveryHundredMillisecondsAtTheFastest)
 {
-    Enter();
+    Enter(SearchScreen);
     Release();
     const std::vector<uint32_t> yearGaps = HoldAndTime(30, OfferYears, 3000);
     EXPECT_EQ(yearGaps, (std::vector<uint32_t>{0, 191, 181, 171, 161}));
     EXPECT_EQ(OfferYears, 5);
-    EXPECT_EQ(Plays(CancelSample), 1);
+    EXPECT_EQ(spine.Plays(CancelSample), 1);
     EXPECT_FALSE(spine.input.leftButton) << "it waited for the release";
 
     Release();
@@ -195,7 +167,7 @@ TEST_F(SearchScreenTest, HeldOfferTermsStepEveryHundredMillisecondsAtTheFastest)
     SpineTest::Now += 1000;
     Frame(28);
     EXPECT_EQ(OfferYears, 0);
-    EXPECT_EQ(Plays(CancelSample), 1);
+    EXPECT_EQ(spine.Plays(CancelSample), 1);
 }
 
 TEST_F(SearchScreenTest, HeadersSortTheListByNameOrByTheColumnsSkill)
@@ -208,7 +180,7 @@ TEST_F(SearchScreenTest, HeadersSortTheListByNameOrByTheColumnsSkill)
         for (int s = 0; s < SkillCount; ++s)
             Boxers[3 + i].skills[s] = skills[(i + s) % 4] + 61;
     Boxers[5].surname = 2;
-    Enter();
+    Enter(SearchScreen);
     struct Column {
         int16_t x;
         int skill;
@@ -239,13 +211,13 @@ TEST_F(SearchScreenTest, PagesAndRowClicks)
     for (const Case c : {Case{21, "Showing page 1/2", 20}, Case{20, "Showing page 1", 0}}) {
         SetUp();
         ListFirst(c.count);
-        Enter();
+        Enter(SearchScreen);
         capture.Clear();
         Release();
         EXPECT_TRUE(Drawn(c.label)) << c.count;
         Frame(24);
         EXPECT_EQ(SearchScroll, c.scrollAfterNext) << c.count;
-        EXPECT_EQ(Plays(CancelSample), c.scrollAfterNext == 0 ? 1 : 0);
+        EXPECT_EQ(spine.Plays(CancelSample), c.scrollAfterNext == 0 ? 1 : 0);
         Frame(24);
         EXPECT_EQ(SearchScroll, c.scrollAfterNext) << c.count;
         if (c.count == 21) {
@@ -259,7 +231,7 @@ TEST_F(SearchScreenTest, PagesAndRowClicks)
     }
     SetUp();
     ListOnly({7, 8, 9});
-    Enter();
+    Enter(SearchScreen);
     Frame(0, 500, 124 + 17 * 3 + 8);
     EXPECT_EQ(SearchSelection, -1) << "an empty row";
     Frame(0, 500, 124 + 17 * 2 + 8);
@@ -274,7 +246,7 @@ TEST_F(SearchScreenTest, ScoutingPatternIsTheBoxersOwnFrameAfterFrame)
 {
     TextCapture capture;
     ListOnly({40, 41});
-    Enter();
+    Enter(SearchScreen);
     const auto rowPattern = [&](int row) {
         std::string pattern;
         for (const DrawnText& t : TextCapture::Texts())
@@ -327,7 +299,7 @@ TEST_F(SearchScreenTest, AnAcceptedOfferSignsIntoTheNextSlot)
     OfferYears = 3;
     OfferShares = 15;
     TrainingPoints[2] = 3;
-    Enter();
+    Enter(SearchScreen);
     Frame(27);
     EXPECT_EQ(PopupId, 21);
     EXPECT_EQ(TheManager.managedBoxers[2], 30);
@@ -372,7 +344,7 @@ TEST_F(SearchScreenTest, OffersAreRefusedWithTheirPopups)
         SearchSelection = static_cast<int16_t>(c.selection);
         OfferYears = static_cast<int16_t>(c.years);
         OfferShares = static_cast<int16_t>(c.shares);
-        Enter();
+        Enter(SearchScreen);
         Frame(27);
         EXPECT_EQ(PopupId, c.popup) << c.what;
         EXPECT_EQ(Boxers[30].managerId, FreeBoxer) << c.what;
@@ -380,7 +352,7 @@ TEST_F(SearchScreenTest, OffersAreRefusedWithTheirPopups)
                   c.managed > 0 ? 1 : 0)
             << c.what;
         EXPECT_EQ(ManagedBoxerCount, c.managed) << c.what;
-        EXPECT_EQ(Plays(CancelSample), c.popup == 22 ? 1 : 0) << c.what;
+        EXPECT_EQ(spine.Plays(CancelSample), c.popup == 22 ? 1 : 0) << c.what;
         TearDown();
     }
 }
