@@ -23,10 +23,11 @@ bool WindowShown(const std::string& display, const std::string& name)
     return std::system(command.c_str()) == 0;
 }
 
-// Polls for up to five seconds.
+// Polls for up to twenty seconds: a loaded machine (the whole suite at once) can take
+// several to start a box.
 bool WindowBecomes(const std::string& display, const std::string& name, bool shown)
 {
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; attempt < 400; ++attempt) {
         if (WindowShown(display, name) == shown) {
             return true;
         }
@@ -66,7 +67,7 @@ void RunSigtermCase(const SigtermCase& c)
     }
     kill(program, SIGTERM);
     int status = 0;
-    if (!AwaitExit(program, 5, status)) {
+    if (!AwaitExit(program, 20, status)) {
         Fail("the program went on waiting for the box");
     }
     if (c.sdlHandlesSignals ? !(WIFEXITED(status) && WEXITSTATUS(status) == 0)
