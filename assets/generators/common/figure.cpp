@@ -766,14 +766,13 @@ Boxer RedBoxer()
 Joints Solve(const Pose& pose)
 {
     Joints j;
-    const Mat3 whole = Mat3::RotateZ(pose.heading) * Mat3::RotateX(pose.fall) * Mat3::RotateZ(pose.fallRoll);
+    const Mat3 whole = Mat3::RotateZ(pose.heading) * Mat3::RotateX(pose.fall);
     j.body = Frame{whole, pose.pivotWorld - whole.Apply(pose.pivotLocal)};
-    j.pelvis = j.body.Then(pose.pelvis, Mat3::RotateZ(pose.hipYaw) * Mat3::RotateX(-pose.hipTilt));
-    j.waist = j.pelvis.Then({0, 0, 14},
-                            Mat3::RotateZ(pose.waistYaw) * Mat3::RotateX(-pose.waistLean) * Mat3::RotateY(pose.waistSide));
+    j.pelvis = Frame{j.body.m, j.body.Point(pose.pelvis)};
+    j.waist = j.pelvis.Then({0, 0, 14}, Mat3::RotateY(pose.waistSide));
     j.chest = j.waist.Then({0, 0, 16},
                            Mat3::RotateZ(pose.chestYaw) * Mat3::RotateX(-pose.chestLean) * Mat3::RotateY(pose.chestSide));
-    j.neck = j.chest.Then({0, -1.5f, pose.neckLength}, Mat3::RotateX(-pose.neckLean));
+    j.neck = Frame{j.chest.m, j.chest.Point({0, -1.5f, pose.neckLength})};
     j.head = j.neck.Then({0, 2.2f, 16},
                        Mat3::RotateZ(pose.headYaw) * Mat3::RotateX(-pose.headTilt) * Mat3::RotateY(pose.headRoll));
     for (int side = 0; side < 2; ++side) {
@@ -869,11 +868,10 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
     const int areola = AddPainted(scene, areolaMat, 1);
 
     const Frame& body = j.body;
-    const Frame pelvis = body.Then(pose.pelvis, Mat3::RotateZ(pose.hipYaw) * Mat3::RotateX(-pose.hipTilt));
-    const Frame waist = pelvis.Then({0, 0, 14},
-                                    Mat3::RotateZ(pose.waistYaw) * Mat3::RotateX(-pose.waistLean) * Mat3::RotateY(pose.waistSide));
+    const Frame pelvis{body.m, body.Point(pose.pelvis)};
+    const Frame waist = pelvis.Then({0, 0, 14}, Mat3::RotateY(pose.waistSide));
     const Frame& chest = j.chest;
-    const Frame neck = chest.Then({0, -1.5f, pose.neckLength}, Mat3::RotateX(-pose.neckLean));
+    const Frame neck{chest.m, chest.Point({0, -1.5f, pose.neckLength})};
 
     // Trunks: satin, a wide waistband, a stripe down each side.
     Material trunksMat;
@@ -936,40 +934,38 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
             scene.Ellipsoid(knee + shin * 11 - kneeFront * 2.6f, {4.4f * bulk, 9.5f, 4.6f * bulk}, skin, 2.5f,
                             AlongAxis(shin, Cross(shin, kneeFront)));
             // Boots, laced up the front.
-            if (pose.boots) {
-                scene.BeginGroup();
-                Material bootMat = render3d::Surface(kit.boots, kit.boots * 0.7f, Texture::None, 0.6f, 40, 0.2f);
-                const Vec3 up = Normalize(knee - ankle);
-                const Vec3 fwd = Normalize(body.Dir(Mat3::RotateZ(pose.footYaw[side]).Apply(Vec3(0, 1, 0))));
-                const Vec3 leather = kit.boots, laces = kit.laces;
-                const Vec3 at = ankle;
-                bootMat.paint = [at, up, fwd, leather, laces](const Vec3& q) {
-                    const Vec3 d = q - at;
-                    const float h = Dot(d, up);
-                    const Vec3 across = Cross(up, fwd);
-                    const float x = Dot(d, across), y = Dot(d, fwd);
-                    Vec3 c = leather * (0.92f + 0.16f * render3d::Noise3(q * 0.8f));
-                    if (y > 2.5f && h > 1.5f && h < 17.f) {
-                        // Criss-crossed laces up the tongue.
-                        const float phase = std::fabs(std::fmod(h * 0.55f + 100.f, 2.f) - 1.f);
-                        const float lace = std::fabs(std::fabs(x) - phase * 1.6f);
-                        if (lace < 0.35f && std::fabs(x) < 1.8f) c = laces;
-                    }
-                    if (h > 16.2f) c = c * 0.8f;
-                    return c;
-                };
-                const int boot = AddPainted(scene, bootMat, 4);
-                Material soleMat;
-                soleMat.color = Rgb(28, 24, 22);
-                soleMat.specular = 0.2f;
-                const int sole = AddPainted(scene, soleMat, 4);
-                scene.Capsule(ankle - up * 1.0f, ankle + up * 17.0f, 5.2f, 5.0f, boot, 0);
-                const Vec3 footUp = body.Dir({0, 0, 1});
-                const Mat3 footRot = AlongAxis(fwd, Cross(fwd, footUp));
-                scene.Ellipsoid(ankle + fwd * 6.0f - footUp * 3.6f, {4.9f, 12.2f, 4.2f}, boot, 2.5f, footRot);
-                scene.Box(ankle + fwd * 6.0f - footUp * 7.2f, {4.4f, 11.8f, 0.6f}, 0.5f, sole, 0.6f, footRot);
-                scene.BeginGroup();
-            }
+            scene.BeginGroup();
+            Material bootMat = render3d::Surface(kit.boots, kit.boots * 0.7f, Texture::None, 0.6f, 40, 0.2f);
+            const Vec3 up = Normalize(knee - ankle);
+            const Vec3 fwd = Normalize(body.Dir(Mat3::RotateZ(pose.footYaw[side]).Apply(Vec3(0, 1, 0))));
+            const Vec3 leather = kit.boots, laces = kit.laces;
+            const Vec3 at = ankle;
+            bootMat.paint = [at, up, fwd, leather, laces](const Vec3& q) {
+                const Vec3 d = q - at;
+                const float h = Dot(d, up);
+                const Vec3 across = Cross(up, fwd);
+                const float x = Dot(d, across), y = Dot(d, fwd);
+                Vec3 c = leather * (0.92f + 0.16f * render3d::Noise3(q * 0.8f));
+                if (y > 2.5f && h > 1.5f && h < 17.f) {
+                    // Criss-crossed laces up the tongue.
+                    const float phase = std::fabs(std::fmod(h * 0.55f + 100.f, 2.f) - 1.f);
+                    const float lace = std::fabs(std::fabs(x) - phase * 1.6f);
+                    if (lace < 0.35f && std::fabs(x) < 1.8f) c = laces;
+                }
+                if (h > 16.2f) c = c * 0.8f;
+                return c;
+            };
+            const int boot = AddPainted(scene, bootMat, 4);
+            Material soleMat;
+            soleMat.color = Rgb(28, 24, 22);
+            soleMat.specular = 0.2f;
+            const int sole = AddPainted(scene, soleMat, 4);
+            scene.Capsule(ankle - up * 1.0f, ankle + up * 17.0f, 5.2f, 5.0f, boot, 0);
+            const Vec3 footUp = body.Dir({0, 0, 1});
+            const Mat3 footRot = AlongAxis(fwd, Cross(fwd, footUp));
+            scene.Ellipsoid(ankle + fwd * 6.0f - footUp * 3.6f, {4.9f, 12.2f, 4.2f}, boot, 2.5f, footRot);
+            scene.Box(ankle + fwd * 6.0f - footUp * 7.2f, {4.4f, 11.8f, 0.6f}, 0.5f, sole, 0.6f, footRot);
+            scene.BeginGroup();
         }
     }
 
@@ -1055,9 +1051,7 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
                         AlongAxis(fore, Cross(fore, back)));
         // The glove: cuff, padded fist and the thumb bound along its side.
         scene.BeginGroup();
-        const float sx = side == 0 ? 1.f : -1.f;
         const Vec3 thumbSide = side == 1 ? Cross(fore, back) : Cross(back, fore);
-        (void)sx;
         const Frame g{Mat3::FromAxes(thumbSide, fore, back), wrist};
         const Sculptor gs{scene, g};
         gs.C({0, -9.5f, 0}, {0, 0.5f, 0.3f}, 5.3f, 5.7f, glove, 0);

@@ -56,16 +56,9 @@ float DistanceToShape(const Shape& s, const Vec3& p)
     }
     case ShapeKind::Plane:
         return Dot(p, s.b) - s.radius;
-    case ShapeKind::Torus: {
-        const Vec3 q = s.rotation.Apply(p - s.a);
-        const float qx = std::sqrt(q.x * q.x + q.y * q.y) - s.size.x;
-        return std::sqrt(qx * qx + q.z * q.z) - s.size.y;
-    }
     }
     return 1e9f;
 }
-
-float Fract(float v) { return v - std::floor(v); }
 
 struct Candidates {
     int count = 0;
@@ -256,11 +249,6 @@ private:
             const float n = Noise3(p * (0.15f * k));
             return m.color * (0.92f + 0.16f * n);
         }
-        case Texture::Wood: {
-            const float n = Fbm(Vec3(p.x * 0.05f * k, p.y * 0.6f * k, p.z * 0.05f * k), 3);
-            const float ring = Fract(n * 6);
-            return Mix(m.color, m.color2, SmoothStep(0.2f, 0.8f, ring));
-        }
         case Texture::Fabric: {
             const float n = Fbm(p * (0.5f * k), 2);
             return Mix(m.color, m.color2, n);
@@ -352,28 +340,6 @@ Traced TraceRay(const Scene& scene, const Settings& st, const Vec3& origin, cons
             t += d * 0.85f;
         }
     }
-    // The transparent ground: a sprite's shadow becomes alpha.
-    if (st.transparentGround) {
-        float tGround = -1;
-        if (std::fabs(dir.z) > 1e-6f) tGround = (st.groundZ - origin.z) / dir.z;
-        if (tGround > 0 && (tHit < 0 || tGround < tHit)) {
-            const Vec3 g = origin + dir * tGround;
-            const float lit = SoftShadow(scene, g + Vec3(0, 0, 0.05f), Normalize(st.groundShadowDirection),
-                                         st.groundShadowSoftness, 600);
-            // Contact darkening where the body is close to the floor.
-            Candidates cg;
-            float a0, a1;
-            CollectCandidates(scene, g + Vec3(0, 0, 30), Vec3(0, 0, -1), 40, cg, a0, a1);
-            float contact = 0;
-            if (cg.count > 0) {
-                Evaluator eg(scene, cg);
-                const float d = eg.Distance(g + Vec3(0, 0, 1.5f));
-                contact = Clamp01(1 - d / 7) * 0.6f;
-            }
-            const float a = std::max((1 - lit) * st.shadowAlpha, contact * st.shadowAlpha);
-            return {Vec3(0.02f, 0.015f, 0.01f), a, -1, Vec3(), -1};
-        }
-    }
     if (tHit < 0) {
         if (st.background) return {st.background(dir, u, v), 1, -1, Vec3(), -1};
         return {Vec3(), 0, -1, Vec3(), -1};
@@ -412,11 +378,7 @@ Traced TraceRay(const Scene& scene, const Settings& st, const Vec3& origin, cons
         spec += l.color * (s.specular * std::pow(ndh, s.shininess) * sh * (s.shininess + 8) / 24);
     }
     const float rim = std::pow(1 - Clamp01(Dot(n, viewDir)), 3.f) * s.sheen;
-    Vec3 color = s.color * light + spec + s.color * (rim * ao) + s.color * s.emissive;
-    if (st.fogDensity > 0) {
-        const float f = 1 - std::exp(-st.fogDensity * tHit);
-        color = Mix(color, st.fogColor, f);
-    }
+    const Vec3 color = s.color * light + spec + s.color * (rim * ao) + s.color * s.emissive;
     return {color, 1, tHit, n, s.material};
 }
 
@@ -575,18 +537,6 @@ Shape& Scene::Plane(const Vec3& normal, float offset, int material)
     return Add(s);
 }
 
-Shape& Scene::Torus(const Vec3& centre, float major, float minor, int material, float blend, const Mat3& rotation)
-{
-    Shape s;
-    s.kind = ShapeKind::Torus;
-    s.a = centre;
-    s.size = Vec3(major, minor, 0);
-    s.material = material;
-    s.blend = blend;
-    s.rotation = rotation;
-    return Add(s);
-}
-
 void Scene::Finish()
 {
     for (Shape& s : shapes) {
@@ -609,10 +559,6 @@ void Scene::Finish()
         case ShapeKind::RoundBox:
             s.boundCentre = s.a;
             s.boundRadius = Length(s.size) + pad;
-            break;
-        case ShapeKind::Torus:
-            s.boundCentre = s.a;
-            s.boundRadius = s.size.x + s.size.y + pad;
             break;
         case ShapeKind::Plane:
             s.unbounded = true;

@@ -55,7 +55,7 @@ struct Mat3 {
 Vec3 Rgb(int r, int g, int b);
 Vec3 Rgb(float r, float g, float b);
 
-enum class Texture : uint8_t { None, Hair, Leather, Canvas, Skin, Satin, Wood, Fabric, Metal, Crowd };
+enum class Texture : uint8_t { None, Hair, Leather, Canvas, Skin, Satin, Fabric, Metal, Crowd };
 
 struct Material {
     Vec3 color{0.5f, 0.5f, 0.5f};
@@ -83,13 +83,13 @@ struct Material {
 // A material of one colour (two, for a texture) with the shine it takes from the lamps.
 Material Surface(const Vec3& colour, const Vec3& colour2, Texture texture, float specular, float shininess, float sheen = 0);
 
-enum class ShapeKind : uint8_t { Sphere, Ellipsoid, Capsule, RoundBox, Cylinder, Plane, Torus };
+enum class ShapeKind : uint8_t { Sphere, Ellipsoid, Capsule, RoundBox, Cylinder, Plane };
 
 struct Shape {
     ShapeKind kind = ShapeKind::Sphere;
     Vec3 a;              // centre, or capsule/cylinder start
     Vec3 b;              // capsule/cylinder end; plane normal
-    Vec3 size;           // ellipsoid radii, box half size, torus (major, minor, 0)
+    Vec3 size;           // ellipsoid radii, box half size
     float radius = 0;    // sphere/capsule/cylinder radius, box rounding, plane offset
     float radius2 = 0;   // capsule end radius (tapered), 0 = same
     float blend = 0;     // smooth union width with everything before it
@@ -98,7 +98,7 @@ struct Shape {
     // Shapes blend only with shapes of their own group; groups meet with a hard edge, so an
     // arm held against the ribs stays an arm. Groups are runs of consecutive shapes.
     int group = 0;
-    Mat3 rotation;       // world to local, for ellipsoids, boxes, torus
+    Mat3 rotation;       // world to local, for ellipsoids and boxes
     // Filled by Scene::Finish.
     Vec3 boundCentre;
     float boundRadius = 0;
@@ -132,8 +132,6 @@ public:
                float blend = 0, const Mat3& rotation = Mat3());
     Shape& Cylinder(const Vec3& a, const Vec3& b, float radius, int material, float blend = 0);
     Shape& Plane(const Vec3& normal, float offset, int material);
-    Shape& Torus(const Vec3& centre, float major, float minor, int material, float blend = 0,
-                 const Mat3& rotation = Mat3());
     // Shapes added from now on form a new group.
     void BeginGroup() { ++currentGroup; }
     void Finish();
@@ -172,17 +170,8 @@ struct Settings {
     float occlusion = 1;              // strength of the distance-field occlusion
     float exposure = 1;
     float maxDistance = 4000;
-    // A transparent ground at z = groundZ catches the shadows of sprites as alpha.
-    bool transparentGround = false;
-    float groundZ = 0;
-    float shadowAlpha = 0.55f;
-    Vec3 groundShadowDirection{0, 0, 1};  // toward the lamp that casts the ground shadow
-    float groundShadowSoftness = 2;
     // Colour of a ray that hits nothing (direction, image u, v), linear; none = transparent.
     std::function<Vec3(const Vec3&, float, float)> background;
-    // Haze toward this colour with distance (perspective scenes).
-    Vec3 fogColor;
-    float fogDensity = 0;
 };
 
 // What the ray through each pixel's centre met: distance along the ray (negative for

@@ -104,10 +104,9 @@ int AddCardGirl(Scene& scene, const Pose& poseIn, const Card& card, const Vec3& 
         }
     }
     const Joints j = Solve(pose);
-    const Frame pelvis = j.body.Then(pose.pelvis, Mat3::RotateZ(pose.hipYaw) * Mat3::RotateX(-pose.hipTilt));
-    const Frame waist = pelvis.Then({0, 0, 14}, Mat3::RotateZ(pose.waistYaw) * Mat3::RotateX(-pose.waistLean) *
-                                                    Mat3::RotateY(pose.waistSide));
-    const Frame neck = j.chest.Then({0, -1.5f, pose.neckLength}, Mat3::RotateX(-pose.neckLean));
+    const Frame pelvis{j.body.m, j.body.Point(pose.pelvis)};
+    const Frame waist = pelvis.Then({0, 0, 14}, Mat3::RotateY(pose.waistSide));
+    const Frame neck{j.chest.m, j.chest.Point({0, -1.5f, pose.neckLength})};
     const Sculptor p{scene, pelvis};
     const Sculptor w{scene, waist};
     const Sculptor c{scene, j.chest};
