@@ -868,10 +868,10 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
     const int areola = AddPainted(scene, areolaMat, 1);
 
     const Frame& body = j.body;
-    const Frame pelvis{body.m, body.Point(pose.pelvis)};
-    const Frame waist = pelvis.Then({0, 0, 14}, Mat3::RotateY(pose.waistSide));
+    const Frame& pelvis = j.pelvis;
+    const Frame& waist = j.waist;
     const Frame& chest = j.chest;
-    const Frame neck{chest.m, chest.Point({0, -1.5f, pose.neckLength})};
+    const Frame& neck = j.neck;
 
     // Trunks: satin, a wide waistband, a stripe down each side.
     Material trunksMat;
