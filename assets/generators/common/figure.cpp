@@ -361,14 +361,11 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     skin.shininess = (female ? 20.f : 34.f) * (0.35f + 0.65f * face.shine);
     skin.sheen = 0.18f;
     skin.scatter = female ? Vec3(0.32f, 0.1f, 0.06f) : Vec3(0.26f, 0.08f, 0.05f);
-    skin.paint = [face, toLocal, origin, hurt, size](const Vec3& p) {
+    skin.paintGloss = [face, toLocal, origin, hurt, size](const Vec3& p, float& gloss) {
         float matte;
-        return HeadSurface(face, toLocal, origin, hurt, size, p, matte);
-    };
-    skin.gloss = [face, toLocal, origin, hurt, size](const Vec3& p) {
-        float matte;
-        HeadSurface(face, toLocal, origin, hurt, size, p, matte);
-        return 1 - 0.9f * matte;
+        const Vec3 c = HeadSurface(face, toLocal, origin, hurt, size, p, matte);
+        gloss = 1 - 0.9f * matte;
+        return c;
     };
     const int skinM = AddPainted(scene, skin, 1, true);
     const Vec3 lipColour = female ? face.lipstick : Mix(face.skin * Vec3(0.8f, 0.55f, 0.52f), face.lips, 0.7f);

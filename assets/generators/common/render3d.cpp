@@ -162,6 +162,9 @@ public:
         Sample best{1e9f, Vec3(), 0, 1, 0, 0, Vec3(), -1};
         Sample out = best;
         bool first = true;
+        int shaded = -1;
+        Vec3 c;
+        float gloss = 1;
         int group = candidates_.count > 0 ? scene_.shapes[static_cast<size_t>(candidates_.index[0])].group : 0;
         for (int k = 0; k < candidates_.count; ++k) {
             const Shape& s = scene_.shapes[static_cast<size_t>(candidates_.index[k])];
@@ -194,8 +197,14 @@ public:
                 out.distance = std::min(out.distance, di);
             }
             if (h > 0) {
-                const Vec3 c = Textured(m, s, p);
-                const float specular = m.gloss ? m.specular * m.gloss(p) : m.specular;
+                // The shapes that share a material take one colour at the point, unless a
+                // texture follows each shape's own axes.
+                if (s.material != shaded || m.texture == Texture::Hair) {
+                    gloss = 1;
+                    c = Textured(m, s, p, gloss);
+                    shaded = s.material;
+                }
+                const float specular = m.specular * gloss;
                 if (first) {
                     out.color = c;
                     out.specular = specular;
@@ -220,8 +229,9 @@ public:
     }
 
 private:
-    static Vec3 Textured(const Material& m, const Shape& s, const Vec3& p)
+    static Vec3 Textured(const Material& m, const Shape& s, const Vec3& p, float& gloss)
     {
+        if (m.paintGloss) return m.paintGloss(p, gloss);
         if (m.paint) return m.paint(p);
         const float k = m.textureScale;
         switch (m.texture) {

@@ -75,9 +75,9 @@ struct Material {
     bool fine = false;
     // Painted colour at a point (linear), in place of colour and texture: logos, prints.
     std::function<Vec3(const Vec3&)> paint{};
-    // How much of the specular a point keeps, 0..1, where paint covers matt parts (brows
-    // and stubble on shiny skin); none: all of it.
-    std::function<float(const Vec3&)> gloss{};
+    // Paint that also sets how much of the specular a point keeps, 0..1, where it covers matt
+    // parts (brows and stubble on shiny skin): one pass gives both. In place of paint.
+    std::function<Vec3(const Vec3&, float& gloss)> paintGloss{};
 };
 
 // A material of one colour (two, for a texture) with the shine it takes from the lamps.
