@@ -14,6 +14,7 @@ using render3d::Mix;
 using render3d::Normalize;
 using render3d::Rgb;
 using render3d::Scene;
+using render3d::SmoothStep;
 using render3d::Texture;
 
 namespace {
@@ -25,12 +26,6 @@ Mat3 Transpose(const Mat3& a)
     r.r1 = Vec3(a.r0.y, a.r1.y, a.r2.y);
     r.r2 = Vec3(a.r0.z, a.r1.z, a.r2.z);
     return r;
-}
-
-float SmoothStep(float e0, float e1, float x)
-{
-    const float t = Clamp01((x - e0) / (e1 - e0));
-    return t * t * (3 - 2 * t);
 }
 
 float Gauss(float d2, float width) { return std::exp(-d2 / (width * width)); }
@@ -71,15 +66,26 @@ float HairlineZ(float x, float y, float recede)
     return line + recede * SmoothStep(1.0f, 4.5f, std::fabs(x)) * SmoothStep(1.f, 6.f, y);
 }
 
-// How much of the beard grows at a point of the face, for each kind.
-float BeardCover(const Face& f, const Vec3& q)
+// Where a full beard grows over the jaw and cheeks, and where the lips leave it bare.
+struct BeardArea {
+    float whole, lips;
+};
+
+BeardArea FullBeard(const Vec3& q)
 {
     const float ax = std::fabs(q.x);
     const float jawBand = SmoothStep(-2.0f, -4.6f, q.z - 0.25f * std::max(0.f, q.y - 4));
     const float cheekLine = SmoothStep(-1.2f, -3.4f, q.z + 0.35f * (6.5f - ax));
     const float front = SmoothStep(-2.5f, 0.5f, q.y);
-    const float whole = jawBand * cheekLine * front;
     const float lips = Gauss(q.x * q.x * 0.35f + (q.z + 7.1f) * (q.z + 7.1f), 0.9f) * SmoothStep(8.5f, 9.5f, q.y);
+    return {jawBand * cheekLine * front, lips};
+}
+
+// How much of the beard grows at a point of the face, for each kind.
+float BeardCover(const Face& f, const Vec3& q, const BeardArea& full)
+{
+    const float ax = std::fabs(q.x);
+    const float whole = full.whole, lips = full.lips;
     const float moustache = Gauss(q.x * q.x * 0.18f + (q.z + 5.9f) * (q.z + 5.9f) * 2.5f, 1.0f) * SmoothStep(8.f, 9.5f, q.y);
     const float chin = Gauss(q.x * q.x * 0.25f + (q.z + 9.6f) * (q.z + 9.6f) * 0.5f, 1.6f) * SmoothStep(5.f, 8.f, q.y);
     // Round the mouth from the moustache's ends down to the chin.
@@ -264,13 +270,11 @@ Vec3 HeadSurface(const Face& fc, const Mat3& toLocal, const Vec3& origin, float 
             c = Mix(c, fc.hair, 0.8f * ring);
         }
         // The beard: a shaved shadow under whatever grows.
-        const float area = BeardCover(fc, q);
+        const BeardArea full = FullBeard(q);
+        const float area = BeardCover(fc, q, full);
         const float dots = render3d::Noise3(p * 7.f);
         if (fc.stubble > 0) {
-            const float jawBand = SmoothStep(-2.0f, -4.6f, q.z - 0.25f * std::max(0.f, q.y - 4));
-            const float cheekLine = SmoothStep(-1.2f, -3.4f, q.z + 0.35f * (6.5f - ax));
-            float shadow = jawBand * cheekLine * SmoothStep(-2.5f, 0.5f, q.y);
-            shadow *= 1 - Gauss(q.x * q.x * 0.35f + (q.z + 7.1f) * (q.z + 7.1f), 0.9f) * SmoothStep(8.5f, 9.5f, q.y);
+            const float shadow = full.whole * (1 - full.lips);
             // A shadow of the hair's own colour over the skin, never brighter than the skin.
             // Seen through the skin, stubble is a grey-brown shadow whatever its colour.
             const Vec3 hairs = Mix(fc.beardColour, Vec3(0.05f, 0.045f, 0.04f), 0.55f);

@@ -9,12 +9,6 @@ namespace {
 
 constexpr int MaxCandidates = 256;
 
-float SmoothStep(float e0, float e1, float x)
-{
-    const float t = Clamp01((x - e0) / (e1 - e0));
-    return t * t * (3 - 2 * t);
-}
-
 float DistanceToShape(const Shape& s, const Vec3& p)
 {
     switch (s.kind) {
@@ -446,6 +440,19 @@ Material Surface(const Vec3& colour, const Vec3& colour2, Texture texture, float
     Material m{colour, colour2, specular, shininess, sheen};
     m.texture = texture;
     return m;
+}
+
+Camera LookAt(const Vec3& eye, const Vec3& target, float focal, float centreY)
+{
+    Camera cam;
+    cam.orthographic = false;
+    cam.position = eye;
+    cam.forward = Normalize(target - eye);
+    cam.right = Normalize(Cross(cam.forward, Vec3(0, 0, 1)));
+    cam.down = Cross(cam.forward, cam.right);
+    cam.focal = focal;
+    cam.centreY = centreY;
+    return cam;
 }
 
 Light Lamp(const Vec3& direction, const Vec3& colour, bool shadows, float softness)

@@ -37,6 +37,11 @@ inline Vec3 Normalize(const Vec3& a)
 }
 inline Vec3 Mix(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+inline float SmoothStep(float e0, float e1, float x)
+{
+    const float t = Clamp01((x - e0) / (e1 - e0));
+    return t * t * (3 - 2 * t);
+}
 
 // Rows of a rotation; Apply turns a vector, ApplyInverse turns it back.
 struct Mat3 {
@@ -161,6 +166,9 @@ struct Camera {
     float focal = 1;           // perspective: distance of the image plane of half width 1
     float centreX = 0.5f, centreY = 0.5f;  // where the axis meets the image, 0..1
 };
+
+// A perspective camera at eye looking at target, held level: its right runs along the ground.
+Camera LookAt(const Vec3& eye, const Vec3& target, float focal, float centreY = 0.5f);
 
 struct Settings {
     int samples = 4;                  // per axis
