@@ -14,6 +14,7 @@ using render3d::Mix;
 using render3d::Normalize;
 using render3d::Rgb;
 using render3d::Scene;
+using render3d::SmoothStep;
 using render3d::Texture;
 
 namespace {
@@ -25,12 +26,6 @@ Mat3 Transpose(const Mat3& a)
     r.r1 = Vec3(a.r0.y, a.r1.y, a.r2.y);
     r.r2 = Vec3(a.r0.z, a.r1.z, a.r2.z);
     return r;
-}
-
-float SmoothStep(float e0, float e1, float x)
-{
-    const float t = Clamp01((x - e0) / (e1 - e0));
-    return t * t * (3 - 2 * t);
 }
 
 float Gauss(float d2, float width) { return std::exp(-d2 / (width * width)); }
@@ -71,15 +66,26 @@ float HairlineZ(float x, float y, float recede)
     return line + recede * SmoothStep(1.0f, 4.5f, std::fabs(x)) * SmoothStep(1.f, 6.f, y);
 }
 
-// How much of the beard grows at a point of the face, for each kind.
-float BeardCover(const Face& f, const Vec3& q)
+// Where a full beard grows over the jaw and cheeks, and where the lips leave it bare.
+struct BeardArea {
+    float whole, lips;
+};
+
+BeardArea FullBeard(const Vec3& q)
 {
     const float ax = std::fabs(q.x);
     const float jawBand = SmoothStep(-2.0f, -4.6f, q.z - 0.25f * std::max(0.f, q.y - 4));
     const float cheekLine = SmoothStep(-1.2f, -3.4f, q.z + 0.35f * (6.5f - ax));
     const float front = SmoothStep(-2.5f, 0.5f, q.y);
-    const float whole = jawBand * cheekLine * front;
     const float lips = Gauss(q.x * q.x * 0.35f + (q.z + 7.1f) * (q.z + 7.1f), 0.9f) * SmoothStep(8.5f, 9.5f, q.y);
+    return {jawBand * cheekLine * front, lips};
+}
+
+// How much of the beard grows at a point of the face, for each kind.
+float BeardCover(const Face& f, const Vec3& q, const BeardArea& full)
+{
+    const float ax = std::fabs(q.x);
+    const float whole = full.whole, lips = full.lips;
     const float moustache = Gauss(q.x * q.x * 0.18f + (q.z + 5.9f) * (q.z + 5.9f) * 2.5f, 1.0f) * SmoothStep(8.f, 9.5f, q.y);
     const float chin = Gauss(q.x * q.x * 0.25f + (q.z + 9.6f) * (q.z + 9.6f) * 0.5f, 1.6f) * SmoothStep(5.f, 8.f, q.y);
     // Round the mouth from the moustache's ends down to the chin.
@@ -264,13 +270,11 @@ Vec3 HeadSurface(const Face& fc, const Mat3& toLocal, const Vec3& origin, float 
             c = Mix(c, fc.hair, 0.8f * ring);
         }
         // The beard: a shaved shadow under whatever grows.
-        const float area = BeardCover(fc, q);
+        const BeardArea full = FullBeard(q);
+        const float area = BeardCover(fc, q, full);
         const float dots = render3d::Noise3(p * 7.f);
         if (fc.stubble > 0) {
-            const float jawBand = SmoothStep(-2.0f, -4.6f, q.z - 0.25f * std::max(0.f, q.y - 4));
-            const float cheekLine = SmoothStep(-1.2f, -3.4f, q.z + 0.35f * (6.5f - ax));
-            float shadow = jawBand * cheekLine * SmoothStep(-2.5f, 0.5f, q.y);
-            shadow *= 1 - Gauss(q.x * q.x * 0.35f + (q.z + 7.1f) * (q.z + 7.1f), 0.9f) * SmoothStep(8.5f, 9.5f, q.y);
+            const float shadow = full.whole * (1 - full.lips);
             // A shadow of the hair's own colour over the skin, never brighter than the skin.
             // Seen through the skin, stubble is a grey-brown shadow whatever its colour.
             const Vec3 hairs = Mix(fc.beardColour, Vec3(0.05f, 0.045f, 0.04f), 0.55f);
@@ -361,14 +365,11 @@ void AddHead(Scene& scene, const Frame& head, const Face& face, const Vec3& gaze
     skin.shininess = (female ? 20.f : 34.f) * (0.35f + 0.65f * face.shine);
     skin.sheen = 0.18f;
     skin.scatter = female ? Vec3(0.32f, 0.1f, 0.06f) : Vec3(0.26f, 0.08f, 0.05f);
-    skin.paint = [face, toLocal, origin, hurt, size](const Vec3& p) {
+    skin.paintGloss = [face, toLocal, origin, hurt, size](const Vec3& p, float& gloss) {
         float matte;
-        return HeadSurface(face, toLocal, origin, hurt, size, p, matte);
-    };
-    skin.gloss = [face, toLocal, origin, hurt, size](const Vec3& p) {
-        float matte;
-        HeadSurface(face, toLocal, origin, hurt, size, p, matte);
-        return 1 - 0.9f * matte;
+        const Vec3 c = HeadSurface(face, toLocal, origin, hurt, size, p, matte);
+        gloss = 1 - 0.9f * matte;
+        return c;
     };
     const int skinM = AddPainted(scene, skin, 1, true);
     const Vec3 lipColour = female ? face.lipstick : Mix(face.skin * Vec3(0.8f, 0.55f, 0.52f), face.lips, 0.7f);
@@ -766,14 +767,13 @@ Boxer RedBoxer()
 Joints Solve(const Pose& pose)
 {
     Joints j;
-    const Mat3 whole = Mat3::RotateZ(pose.heading) * Mat3::RotateX(pose.fall) * Mat3::RotateZ(pose.fallRoll);
+    const Mat3 whole = Mat3::RotateZ(pose.heading) * Mat3::RotateX(pose.fall);
     j.body = Frame{whole, pose.pivotWorld - whole.Apply(pose.pivotLocal)};
-    j.pelvis = j.body.Then(pose.pelvis, Mat3::RotateZ(pose.hipYaw) * Mat3::RotateX(-pose.hipTilt));
-    j.waist = j.pelvis.Then({0, 0, 14},
-                            Mat3::RotateZ(pose.waistYaw) * Mat3::RotateX(-pose.waistLean) * Mat3::RotateY(pose.waistSide));
+    j.pelvis = Frame{j.body.m, j.body.Point(pose.pelvis)};
+    j.waist = j.pelvis.Then({0, 0, 14}, Mat3::RotateY(pose.waistSide));
     j.chest = j.waist.Then({0, 0, 16},
                            Mat3::RotateZ(pose.chestYaw) * Mat3::RotateX(-pose.chestLean) * Mat3::RotateY(pose.chestSide));
-    j.neck = j.chest.Then({0, -1.5f, pose.neckLength}, Mat3::RotateX(-pose.neckLean));
+    j.neck = Frame{j.chest.m, j.chest.Point({0, -1.5f, pose.neckLength})};
     j.head = j.neck.Then({0, 2.2f, 16},
                        Mat3::RotateZ(pose.headYaw) * Mat3::RotateX(-pose.headTilt) * Mat3::RotateY(pose.headRoll));
     for (int side = 0; side < 2; ++side) {
@@ -869,11 +869,10 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
     const int areola = AddPainted(scene, areolaMat, 1);
 
     const Frame& body = j.body;
-    const Frame pelvis = body.Then(pose.pelvis, Mat3::RotateZ(pose.hipYaw) * Mat3::RotateX(-pose.hipTilt));
-    const Frame waist = pelvis.Then({0, 0, 14},
-                                    Mat3::RotateZ(pose.waistYaw) * Mat3::RotateX(-pose.waistLean) * Mat3::RotateY(pose.waistSide));
+    const Frame& pelvis = j.pelvis;
+    const Frame& waist = j.waist;
     const Frame& chest = j.chest;
-    const Frame neck = chest.Then({0, -1.5f, pose.neckLength}, Mat3::RotateX(-pose.neckLean));
+    const Frame& neck = j.neck;
 
     // Trunks: satin, a wide waistband, a stripe down each side.
     Material trunksMat;
@@ -936,40 +935,38 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
             scene.Ellipsoid(knee + shin * 11 - kneeFront * 2.6f, {4.4f * bulk, 9.5f, 4.6f * bulk}, skin, 2.5f,
                             AlongAxis(shin, Cross(shin, kneeFront)));
             // Boots, laced up the front.
-            if (pose.boots) {
-                scene.BeginGroup();
-                Material bootMat = render3d::Surface(kit.boots, kit.boots * 0.7f, Texture::None, 0.6f, 40, 0.2f);
-                const Vec3 up = Normalize(knee - ankle);
-                const Vec3 fwd = Normalize(body.Dir(Mat3::RotateZ(pose.footYaw[side]).Apply(Vec3(0, 1, 0))));
-                const Vec3 leather = kit.boots, laces = kit.laces;
-                const Vec3 at = ankle;
-                bootMat.paint = [at, up, fwd, leather, laces](const Vec3& q) {
-                    const Vec3 d = q - at;
-                    const float h = Dot(d, up);
-                    const Vec3 across = Cross(up, fwd);
-                    const float x = Dot(d, across), y = Dot(d, fwd);
-                    Vec3 c = leather * (0.92f + 0.16f * render3d::Noise3(q * 0.8f));
-                    if (y > 2.5f && h > 1.5f && h < 17.f) {
-                        // Criss-crossed laces up the tongue.
-                        const float phase = std::fabs(std::fmod(h * 0.55f + 100.f, 2.f) - 1.f);
-                        const float lace = std::fabs(std::fabs(x) - phase * 1.6f);
-                        if (lace < 0.35f && std::fabs(x) < 1.8f) c = laces;
-                    }
-                    if (h > 16.2f) c = c * 0.8f;
-                    return c;
-                };
-                const int boot = AddPainted(scene, bootMat, 4);
-                Material soleMat;
-                soleMat.color = Rgb(28, 24, 22);
-                soleMat.specular = 0.2f;
-                const int sole = AddPainted(scene, soleMat, 4);
-                scene.Capsule(ankle - up * 1.0f, ankle + up * 17.0f, 5.2f, 5.0f, boot, 0);
-                const Vec3 footUp = body.Dir({0, 0, 1});
-                const Mat3 footRot = AlongAxis(fwd, Cross(fwd, footUp));
-                scene.Ellipsoid(ankle + fwd * 6.0f - footUp * 3.6f, {4.9f, 12.2f, 4.2f}, boot, 2.5f, footRot);
-                scene.Box(ankle + fwd * 6.0f - footUp * 7.2f, {4.4f, 11.8f, 0.6f}, 0.5f, sole, 0.6f, footRot);
-                scene.BeginGroup();
-            }
+            scene.BeginGroup();
+            Material bootMat = render3d::Surface(kit.boots, kit.boots * 0.7f, Texture::None, 0.6f, 40, 0.2f);
+            const Vec3 up = Normalize(knee - ankle);
+            const Vec3 fwd = Normalize(body.Dir(Mat3::RotateZ(pose.footYaw[side]).Apply(Vec3(0, 1, 0))));
+            const Vec3 leather = kit.boots, laces = kit.laces;
+            const Vec3 at = ankle;
+            bootMat.paint = [at, up, fwd, leather, laces](const Vec3& q) {
+                const Vec3 d = q - at;
+                const float h = Dot(d, up);
+                const Vec3 across = Cross(up, fwd);
+                const float x = Dot(d, across), y = Dot(d, fwd);
+                Vec3 c = leather * (0.92f + 0.16f * render3d::Noise3(q * 0.8f));
+                if (y > 2.5f && h > 1.5f && h < 17.f) {
+                    // Criss-crossed laces up the tongue.
+                    const float phase = std::fabs(std::fmod(h * 0.55f + 100.f, 2.f) - 1.f);
+                    const float lace = std::fabs(std::fabs(x) - phase * 1.6f);
+                    if (lace < 0.35f && std::fabs(x) < 1.8f) c = laces;
+                }
+                if (h > 16.2f) c = c * 0.8f;
+                return c;
+            };
+            const int boot = AddPainted(scene, bootMat, 4);
+            Material soleMat;
+            soleMat.color = Rgb(28, 24, 22);
+            soleMat.specular = 0.2f;
+            const int sole = AddPainted(scene, soleMat, 4);
+            scene.Capsule(ankle - up * 1.0f, ankle + up * 17.0f, 5.2f, 5.0f, boot, 0);
+            const Vec3 footUp = body.Dir({0, 0, 1});
+            const Mat3 footRot = AlongAxis(fwd, Cross(fwd, footUp));
+            scene.Ellipsoid(ankle + fwd * 6.0f - footUp * 3.6f, {4.9f, 12.2f, 4.2f}, boot, 2.5f, footRot);
+            scene.Box(ankle + fwd * 6.0f - footUp * 7.2f, {4.4f, 11.8f, 0.6f}, 0.5f, sole, 0.6f, footRot);
+            scene.BeginGroup();
         }
     }
 
@@ -1055,9 +1052,7 @@ void AddBoxer(Scene& scene, const Pose& pose, const Boxer& boxer, const Vec3& ga
                         AlongAxis(fore, Cross(fore, back)));
         // The glove: cuff, padded fist and the thumb bound along its side.
         scene.BeginGroup();
-        const float sx = side == 0 ? 1.f : -1.f;
         const Vec3 thumbSide = side == 1 ? Cross(fore, back) : Cross(back, fore);
-        (void)sx;
         const Frame g{Mat3::FromAxes(thumbSide, fore, back), wrist};
         const Sculptor gs{scene, g};
         gs.C({0, -9.5f, 0}, {0, 0.5f, 0.3f}, 5.3f, 5.7f, glove, 0);

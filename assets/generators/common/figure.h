@@ -103,14 +103,11 @@ struct Pose {
     // Whole body: turned about z by heading, then tipped back by fall about the pivot.
     float heading = 0;
     float fall = 0;
-    float fallRoll = 0;       // rolled onto a side, about the body's length, while down
     Vec3 pivotLocal{0, 0, 92};
     Vec3 pivotWorld{0, 0, 92};
     Vec3 pelvis{0, 0, 92};    // hip-joint height; the body frame's origin sits below it on the floor
-    float hipYaw = 0, hipTilt = 0;
-    float waistYaw = 0, waistLean = 0, waistSide = 0;  // lean forward is positive
-    float chestYaw = 0, chestLean = 0, chestSide = 0;
-    float neckLean = 0;
+    float waistSide = 0;
+    float chestYaw = 0, chestLean = 0, chestSide = 0;  // lean forward is positive
     float headYaw = 0, headTilt = 0, headRoll = 0;     // tilt: chin down is positive
     // Wrists in the body frame, with where the elbows point and where the backs of the
     // hands face; [0] left, [1] right.
@@ -121,7 +118,6 @@ struct Pose {
     Vec3 ankle[2]{{11, 6, 8}, {-11, -6, 8}};
     Vec3 kneeHint[2]{{0.15f, 1, 0}, {-0.15f, 1, 0}};
     float footYaw[2]{0.15f, -0.3f};
-    bool boots = true;
     float shoulderHalf = 17.5f, upperArm = 29, foreArm = 26;
     float neckLength = 27;
 };

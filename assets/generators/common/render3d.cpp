@@ -9,12 +9,6 @@ namespace {
 
 constexpr int MaxCandidates = 256;
 
-float SmoothStep(float e0, float e1, float x)
-{
-    const float t = Clamp01((x - e0) / (e1 - e0));
-    return t * t * (3 - 2 * t);
-}
-
 float DistanceToShape(const Shape& s, const Vec3& p)
 {
     switch (s.kind) {
@@ -56,16 +50,9 @@ float DistanceToShape(const Shape& s, const Vec3& p)
     }
     case ShapeKind::Plane:
         return Dot(p, s.b) - s.radius;
-    case ShapeKind::Torus: {
-        const Vec3 q = s.rotation.Apply(p - s.a);
-        const float qx = std::sqrt(q.x * q.x + q.y * q.y) - s.size.x;
-        return std::sqrt(qx * qx + q.z * q.z) - s.size.y;
-    }
     }
     return 1e9f;
 }
-
-float Fract(float v) { return v - std::floor(v); }
 
 struct Candidates {
     int count = 0;
@@ -169,6 +156,9 @@ public:
         Sample best{1e9f, Vec3(), 0, 1, 0, 0, Vec3(), -1};
         Sample out = best;
         bool first = true;
+        int shaded = -1;
+        Vec3 c;
+        float gloss = 1;
         int group = candidates_.count > 0 ? scene_.shapes[static_cast<size_t>(candidates_.index[0])].group : 0;
         for (int k = 0; k < candidates_.count; ++k) {
             const Shape& s = scene_.shapes[static_cast<size_t>(candidates_.index[k])];
@@ -201,8 +191,14 @@ public:
                 out.distance = std::min(out.distance, di);
             }
             if (h > 0) {
-                const Vec3 c = Textured(m, s, p);
-                const float specular = m.gloss ? m.specular * m.gloss(p) : m.specular;
+                // The shapes that share a material take one colour at the point, unless a
+                // texture follows each shape's own axes.
+                if (s.material != shaded || m.texture == Texture::Hair) {
+                    gloss = 1;
+                    c = Textured(m, s, p, gloss);
+                    shaded = s.material;
+                }
+                const float specular = m.specular * gloss;
                 if (first) {
                     out.color = c;
                     out.specular = specular;
@@ -227,8 +223,9 @@ public:
     }
 
 private:
-    static Vec3 Textured(const Material& m, const Shape& s, const Vec3& p)
+    static Vec3 Textured(const Material& m, const Shape& s, const Vec3& p, float& gloss)
     {
+        if (m.paintGloss) return m.paintGloss(p, gloss);
         if (m.paint) return m.paint(p);
         const float k = m.textureScale;
         switch (m.texture) {
@@ -255,11 +252,6 @@ private:
         case Texture::Satin: {
             const float n = Noise3(p * (0.15f * k));
             return m.color * (0.92f + 0.16f * n);
-        }
-        case Texture::Wood: {
-            const float n = Fbm(Vec3(p.x * 0.05f * k, p.y * 0.6f * k, p.z * 0.05f * k), 3);
-            const float ring = Fract(n * 6);
-            return Mix(m.color, m.color2, SmoothStep(0.2f, 0.8f, ring));
         }
         case Texture::Fabric: {
             const float n = Fbm(p * (0.5f * k), 2);
@@ -352,28 +344,6 @@ Traced TraceRay(const Scene& scene, const Settings& st, const Vec3& origin, cons
             t += d * 0.85f;
         }
     }
-    // The transparent ground: a sprite's shadow becomes alpha.
-    if (st.transparentGround) {
-        float tGround = -1;
-        if (std::fabs(dir.z) > 1e-6f) tGround = (st.groundZ - origin.z) / dir.z;
-        if (tGround > 0 && (tHit < 0 || tGround < tHit)) {
-            const Vec3 g = origin + dir * tGround;
-            const float lit = SoftShadow(scene, g + Vec3(0, 0, 0.05f), Normalize(st.groundShadowDirection),
-                                         st.groundShadowSoftness, 600);
-            // Contact darkening where the body is close to the floor.
-            Candidates cg;
-            float a0, a1;
-            CollectCandidates(scene, g + Vec3(0, 0, 30), Vec3(0, 0, -1), 40, cg, a0, a1);
-            float contact = 0;
-            if (cg.count > 0) {
-                Evaluator eg(scene, cg);
-                const float d = eg.Distance(g + Vec3(0, 0, 1.5f));
-                contact = Clamp01(1 - d / 7) * 0.6f;
-            }
-            const float a = std::max((1 - lit) * st.shadowAlpha, contact * st.shadowAlpha);
-            return {Vec3(0.02f, 0.015f, 0.01f), a, -1, Vec3(), -1};
-        }
-    }
     if (tHit < 0) {
         if (st.background) return {st.background(dir, u, v), 1, -1, Vec3(), -1};
         return {Vec3(), 0, -1, Vec3(), -1};
@@ -412,11 +382,7 @@ Traced TraceRay(const Scene& scene, const Settings& st, const Vec3& origin, cons
         spec += l.color * (s.specular * std::pow(ndh, s.shininess) * sh * (s.shininess + 8) / 24);
     }
     const float rim = std::pow(1 - Clamp01(Dot(n, viewDir)), 3.f) * s.sheen;
-    Vec3 color = s.color * light + spec + s.color * (rim * ao) + s.color * s.emissive;
-    if (st.fogDensity > 0) {
-        const float f = 1 - std::exp(-st.fogDensity * tHit);
-        color = Mix(color, st.fogColor, f);
-    }
+    const Vec3 color = s.color * light + spec + s.color * (rim * ao) + s.color * s.emissive;
     return {color, 1, tHit, n, s.material};
 }
 
@@ -474,6 +440,19 @@ Material Surface(const Vec3& colour, const Vec3& colour2, Texture texture, float
     Material m{colour, colour2, specular, shininess, sheen};
     m.texture = texture;
     return m;
+}
+
+Camera LookAt(const Vec3& eye, const Vec3& target, float focal, float centreY)
+{
+    Camera cam;
+    cam.orthographic = false;
+    cam.position = eye;
+    cam.forward = Normalize(target - eye);
+    cam.right = Normalize(Cross(cam.forward, Vec3(0, 0, 1)));
+    cam.down = Cross(cam.forward, cam.right);
+    cam.focal = focal;
+    cam.centreY = centreY;
+    return cam;
 }
 
 Light Lamp(const Vec3& direction, const Vec3& colour, bool shadows, float softness)
@@ -575,18 +554,6 @@ Shape& Scene::Plane(const Vec3& normal, float offset, int material)
     return Add(s);
 }
 
-Shape& Scene::Torus(const Vec3& centre, float major, float minor, int material, float blend, const Mat3& rotation)
-{
-    Shape s;
-    s.kind = ShapeKind::Torus;
-    s.a = centre;
-    s.size = Vec3(major, minor, 0);
-    s.material = material;
-    s.blend = blend;
-    s.rotation = rotation;
-    return Add(s);
-}
-
 void Scene::Finish()
 {
     for (Shape& s : shapes) {
@@ -609,10 +576,6 @@ void Scene::Finish()
         case ShapeKind::RoundBox:
             s.boundCentre = s.a;
             s.boundRadius = Length(s.size) + pad;
-            break;
-        case ShapeKind::Torus:
-            s.boundCentre = s.a;
-            s.boundRadius = s.size.x + s.size.y + pad;
             break;
         case ShapeKind::Plane:
             s.unbounded = true;

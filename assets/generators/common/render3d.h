@@ -37,6 +37,11 @@ inline Vec3 Normalize(const Vec3& a)
 }
 inline Vec3 Mix(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+inline float SmoothStep(float e0, float e1, float x)
+{
+    const float t = Clamp01((x - e0) / (e1 - e0));
+    return t * t * (3 - 2 * t);
+}
 
 // Rows of a rotation; Apply turns a vector, ApplyInverse turns it back.
 struct Mat3 {
@@ -55,7 +60,7 @@ struct Mat3 {
 Vec3 Rgb(int r, int g, int b);
 Vec3 Rgb(float r, float g, float b);
 
-enum class Texture : uint8_t { None, Hair, Leather, Canvas, Skin, Satin, Wood, Fabric, Metal, Crowd };
+enum class Texture : uint8_t { None, Hair, Leather, Canvas, Skin, Satin, Fabric, Metal, Crowd };
 
 struct Material {
     Vec3 color{0.5f, 0.5f, 0.5f};
@@ -75,21 +80,21 @@ struct Material {
     bool fine = false;
     // Painted colour at a point (linear), in place of colour and texture: logos, prints.
     std::function<Vec3(const Vec3&)> paint{};
-    // How much of the specular a point keeps, 0..1, where paint covers matt parts (brows
-    // and stubble on shiny skin); none: all of it.
-    std::function<float(const Vec3&)> gloss{};
+    // Paint that also sets how much of the specular a point keeps, 0..1, where it covers matt
+    // parts (brows and stubble on shiny skin): one pass gives both. In place of paint.
+    std::function<Vec3(const Vec3&, float& gloss)> paintGloss{};
 };
 
 // A material of one colour (two, for a texture) with the shine it takes from the lamps.
 Material Surface(const Vec3& colour, const Vec3& colour2, Texture texture, float specular, float shininess, float sheen = 0);
 
-enum class ShapeKind : uint8_t { Sphere, Ellipsoid, Capsule, RoundBox, Cylinder, Plane, Torus };
+enum class ShapeKind : uint8_t { Sphere, Ellipsoid, Capsule, RoundBox, Cylinder, Plane };
 
 struct Shape {
     ShapeKind kind = ShapeKind::Sphere;
     Vec3 a;              // centre, or capsule/cylinder start
     Vec3 b;              // capsule/cylinder end; plane normal
-    Vec3 size;           // ellipsoid radii, box half size, torus (major, minor, 0)
+    Vec3 size;           // ellipsoid radii, box half size
     float radius = 0;    // sphere/capsule/cylinder radius, box rounding, plane offset
     float radius2 = 0;   // capsule end radius (tapered), 0 = same
     float blend = 0;     // smooth union width with everything before it
@@ -98,7 +103,7 @@ struct Shape {
     // Shapes blend only with shapes of their own group; groups meet with a hard edge, so an
     // arm held against the ribs stays an arm. Groups are runs of consecutive shapes.
     int group = 0;
-    Mat3 rotation;       // world to local, for ellipsoids, boxes, torus
+    Mat3 rotation;       // world to local, for ellipsoids and boxes
     // Filled by Scene::Finish.
     Vec3 boundCentre;
     float boundRadius = 0;
@@ -132,8 +137,6 @@ public:
                float blend = 0, const Mat3& rotation = Mat3());
     Shape& Cylinder(const Vec3& a, const Vec3& b, float radius, int material, float blend = 0);
     Shape& Plane(const Vec3& normal, float offset, int material);
-    Shape& Torus(const Vec3& centre, float major, float minor, int material, float blend = 0,
-                 const Mat3& rotation = Mat3());
     // Shapes added from now on form a new group.
     void BeginGroup() { ++currentGroup; }
     void Finish();
@@ -164,6 +167,9 @@ struct Camera {
     float centreX = 0.5f, centreY = 0.5f;  // where the axis meets the image, 0..1
 };
 
+// A perspective camera at eye looking at target, held level: its right runs along the ground.
+Camera LookAt(const Vec3& eye, const Vec3& target, float focal, float centreY = 0.5f);
+
 struct Settings {
     int samples = 4;                  // per axis
     std::vector<Light> lights;
@@ -172,17 +178,8 @@ struct Settings {
     float occlusion = 1;              // strength of the distance-field occlusion
     float exposure = 1;
     float maxDistance = 4000;
-    // A transparent ground at z = groundZ catches the shadows of sprites as alpha.
-    bool transparentGround = false;
-    float groundZ = 0;
-    float shadowAlpha = 0.55f;
-    Vec3 groundShadowDirection{0, 0, 1};  // toward the lamp that casts the ground shadow
-    float groundShadowSoftness = 2;
     // Colour of a ray that hits nothing (direction, image u, v), linear; none = transparent.
     std::function<Vec3(const Vec3&, float, float)> background;
-    // Haze toward this colour with distance (perspective scenes).
-    Vec3 fogColor;
-    float fogDensity = 0;
 };
 
 // What the ray through each pixel's centre met: distance along the ray (negative for

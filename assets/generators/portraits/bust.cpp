@@ -267,17 +267,11 @@ Image PaintPortrait(const Traits& t, int number)
     // The camera looks at his nose from in front, a long lens, his face filling the middle.
     const Vec3 nose = j.head.Point(Vec3(0, 10, -3.4f) * boxer.face.size);
     const float distance = 150;
-    render3d::Camera cam;
-    cam.orthographic = false;
-    cam.position = Vec3(nose.x + static_cast<float>(t.centreX - 128) * 0.1f, nose.y - distance, nose.z + 4);
-    cam.forward = render3d::Normalize(nose + Vec3(0, 0, -2) - cam.position);
-    cam.right = render3d::Normalize(render3d::Cross(cam.forward, Vec3(0, 0, 1)));
-    cam.down = render3d::Cross(cam.forward, cam.right);
     // Tall hair takes a little more of the picture.
     const bool tall = t.hairStyle == Hair::HighTop || t.hairStyle == Hair::Mohawk || t.hairStyle == Hair::Afro ||
                       t.hairStyle == Hair::Twists;
-    cam.focal = distance / (tall ? 23.5f : 21.5f);
-    cam.centreY = tall ? 0.46f : 0.47f;
+    const Vec3 eye(nose.x + static_cast<float>(t.centreX - 128) * 0.1f, nose.y - distance, nose.z + 4);
+    const render3d::Camera cam = render3d::LookAt(eye, nose + Vec3(0, 0, -2), distance / (tall ? 23.5f : 21.5f), tall ? 0.46f : 0.47f);
     figure::AddBoxer(scene, pose, boxer, cam.position);
     AddWear(scene, t, j, boxer.bulk, exposure);
     scene.Finish();

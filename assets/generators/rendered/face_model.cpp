@@ -57,13 +57,8 @@ Image RenderCloseUp(int area, int damage, int width, int height)
     const float distance = area == 3 ? 160.f : 70.f;
     figure::AddBoxer(scene, pose, boxer, targets[area] + Vec3(0, -300, 0));
     scene.Finish();
-    render3d::Camera cam;
-    cam.orthographic = false;
-    cam.position = targets[area] + Vec3(0, -distance, area == 3 ? 10.f : 2.f);
-    cam.forward = render3d::Normalize(targets[area] - cam.position);
-    cam.right = render3d::Normalize(render3d::Cross(cam.forward, Vec3(0, 0, 1)));
-    cam.down = render3d::Cross(cam.forward, cam.right);
-    cam.focal = distance / (across[area] / 2);
+    const render3d::Camera cam = render3d::LookAt(targets[area] + Vec3(0, -distance, area == 3 ? 10.f : 2.f), targets[area],
+                                                  distance / (across[area] / 2));
     render3d::Layers layers;
     Image image = render3d::Render(scene, cam, width, height, StudioLight(), 8, &layers);
     finish::Brush(image, 1);

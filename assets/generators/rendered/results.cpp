@@ -11,6 +11,7 @@
 #include "type.h"
 
 using render3d::Mat3;
+using render3d::LookAt;
 using render3d::Material;
 using render3d::Mix;
 using render3d::Rgb;
@@ -103,19 +104,6 @@ void AddConfetti(render3d::Scene& scene, const Vec3& centre, const Vec3& spread,
         scene.Box(at, Vec3(1.8f, 0.2f, 1.1f), 0.15f, ids[i % 5], 0,
                   render3d::Mat3::RotateX(6 * a) * render3d::Mat3::RotateZ(7 * b) * render3d::Mat3::RotateY(5 * c));
     }
-}
-
-render3d::Camera LookAt(const Vec3& at, const Vec3& target, float focal, float centreY)
-{
-    render3d::Camera cam;
-    cam.orthographic = false;
-    cam.position = at;
-    cam.forward = render3d::Normalize(target - at);
-    cam.right = render3d::Normalize(render3d::Cross(cam.forward, Vec3(0, 0, 1)));
-    cam.down = render3d::Cross(cam.forward, cam.right);
-    cam.focal = focal;
-    cam.centreY = centreY;
-    return cam;
 }
 
 // Lamps over the ring: a warm key from above the camera, cool and warm rims from behind

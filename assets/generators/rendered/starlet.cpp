@@ -104,12 +104,8 @@ int AddCardGirl(Scene& scene, const Pose& poseIn, const Card& card, const Vec3& 
         }
     }
     const Joints j = Solve(pose);
-    const Frame pelvis = j.body.Then(pose.pelvis, Mat3::RotateZ(pose.hipYaw) * Mat3::RotateX(-pose.hipTilt));
-    const Frame waist = pelvis.Then({0, 0, 14}, Mat3::RotateZ(pose.waistYaw) * Mat3::RotateX(-pose.waistLean) *
-                                                    Mat3::RotateY(pose.waistSide));
-    const Frame neck = j.chest.Then({0, -1.5f, pose.neckLength}, Mat3::RotateX(-pose.neckLean));
-    const Sculptor p{scene, pelvis};
-    const Sculptor w{scene, waist};
+    const Sculptor p{scene, j.pelvis};
+    const Sculptor w{scene, j.waist};
     const Sculptor c{scene, j.chest};
 
     // Body, neck and head, with the arms out of the shoulders.
@@ -129,7 +125,7 @@ int AddCardGirl(Scene& scene, const Pose& poseIn, const Card& card, const Vec3& 
     }
     render3d::Shape& notch = c.S({0, 7.2f, 24.0f}, 1.0f, skin, 1.2f);
     notch.subtract = true;
-    scene.Capsule(neck.Point({0, 0, -1}), neck.Point({0, 1.0f, 14}), 5.0f, 4.8f, skin, 3.0f);
+    scene.Capsule(j.neck.Point({0, 0, -1}), j.neck.Point({0, 1.0f, 14}), 5.0f, 4.8f, skin, 3.0f);
     for (int side = 0; side < 2; ++side) {
         const Vec3 shoulder = j.shoulder[side], elbow = j.elbow[side];
         const Vec3 upper = Normalize(elbow - shoulder);
